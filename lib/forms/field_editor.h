@@ -1,0 +1,46 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lib/forms/field.h"
+#include "lib/forms/field_text.h"
+#include "lib/screen/colours.h"
+
+namespace zqr {
+
+// Lets the user edit a field, with its prompt on the prompt line and its help on F1, until a key leaves it.
+// The screen that calls it decides by that key which field comes next.
+FieldResult fld_edit(const FieldDesc& field, std::string_view initial = {});
+
+// Blanks a field, then writes its picture and the text over it.
+void fld_show(const FieldDesc& field, ColourPair colours, std::string_view text);
+
+// The texts of a form, one for each field.
+using FieldBuffers = std::vector<std::string>;
+FieldBuffers fld_alloc_buffers(std::span<const FieldDesc> form);
+
+// Brings a number's text within the limits, of which an empty one is none, and returns its value.
+double fld_clamp_value(std::string_view max_text, std::string_view min_text, std::string& text);
+
+// --- For an editor that draws somewhere else than on the text screen
+
+// Where a field is shown while it is edited, and which keys leave it.
+class FieldView {
+public:
+    virtual ~FieldView() = default;
+
+    // Shows the text with the cursor in it, and waits for a key.
+    virtual Key show_and_wait(const FieldText& text) = 0;
+    virtual void show_help() = 0;
+
+    // Whether an ASCII key leaves the field: Enter, Ctrl-Enter, Ctrl-P, Esc, '+' and Ctrl-Backspace do.
+    virtual bool leaves_field(Key key) const;
+};
+
+// The editor's key loop and the tidying of its result: numbers clamped, trailing blanks cut.
+FieldResult fld_edit_in(FieldView& view, const FieldDesc& field, std::string_view initial);
+
+}  // namespace zqr

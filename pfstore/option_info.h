@@ -1,0 +1,32 @@
+#pragma once
+
+// What the portfolio needs to know of an option that it holds.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/prices/price_file.h"
+#include "optmodel/option_list.h"
+
+namespace zqr {
+
+struct OptionInfoRec {
+    std::string underlying;  // empty when the option's root has no price file
+    TickerKind kind = TickerKind::Stock;
+    PriceType storage_type = PriceType::None;  // these three are the underlying's
+    PriceType display_type = PriceType::None;
+
+    // When the option is not in its list, the record is an active one with the standard multiplier.
+    bool listed = false;
+    OptionListRecord option;
+};
+
+// The daily option price file that an option's prices are in.
+std::string pm_option_price_path(std::string_view code);
+
+std::optional<std::string> pm_option_underlying(std::string_view code);
+
+OptionInfoRec pm_read_option_info(std::string_view code);
+
+}  // namespace zqr

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/sys_error.h"
+
+namespace zqr::platform {
+
+// Replaces the running program by the one in the named file, with the argument text split at blanks.
+// Returns only when that fails.
+SysError start_program(std::string_view path, std::string_view argument_text);
+
+// These three give the terminal back first.
+[[noreturn]] void end_program(int status);
+void print_line(std::string_view text);
+void print_error_line(std::string_view text);
+
+}  // namespace zqr::platform
