@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lib/prices/price_file.h"
@@ -61,6 +62,10 @@ struct PositionLegTable {
     std::span<PositionLeg> legs() { return std::span(slots).first(leg_count); }
     std::span<const PositionLeg> legs() const { return std::span(slots).first(leg_count); }
 };
+
+inline void pos_swap_legs(PositionLegTable& position, int a, int b) {
+    std::swap(position.slots[a], position.slots[b]);
+}
 
 // Selects how a position's requirements are worked out.
 enum class PositionKind {

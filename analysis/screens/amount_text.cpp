@@ -1,0 +1,69 @@
+#include "analysis/screens/amount_text.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "analysis/screens/analysis_screen.h"
+#include "lib/numbers/saturate.h"
+#include "lib/text/text.h"
+
+namespace zqr::analysis {
+namespace {
+
+constexpr int kCentsPerUnit = 100;
+constexpr double kHalfCent = 0.005;
+constexpr int kMostCentsRoundedDown = 59;
+
+// From these amounts on there is no room for the cents.
+constexpr double kLongPositiveAmount = 1000000.0;
+constexpr double kLongNegativeAmount = -100000.0;
+
+// Keeps the whole part of any amount clear of the integer's limit.
+constexpr double kLargestAmount = 1e18;
+
+struct Magnitude {
+    std::int64_t whole = 0;
+    int cents = 0;
+};
+
+Magnitude split_magnitude(double amount) {
+    const double size = std::fmin(std::fabs(amount), kLargestAmount);
+    const auto whole = saturate<std::int64_t>(size);
+    const int cents = saturate<int>((size - std::trunc(size) + kHalfCent) * kCentsPerUnit);
+    if (cents >= kCentsPerUnit) return {whole + 1, 0};
+    return {whole, cents};
+}
+
+std::string digits_of(AmountMode mode, double amount) {
+    const auto [whole, cents] = split_magnitude(amount);
+    const std::string decimals = txt_printf(".%02d", cents);
+    if (mode == AmountMode::Percent) {
+        return whole == 0 ? decimals : std::to_string(cents > kMostCentsRoundedDown ? whole + 1 : whole);
+    }
+    const bool has_room = amount < kLongPositiveAmount && amount > kLongNegativeAmount;
+    return std::to_string(whole) + (has_room ? decimals : "");
+}
+
+std::string signed_text(const std::string& digits, bool negative, int width) {
+    return txt_pad_left(negative ? "(" + digits + ")" : digits + " ", width);
+}
+
+}  // namespace
+
+std::string ana_amount_text(AmountMode mode, double amount, int width) {
+    return signed_text(digits_of(mode, amount), amount < 0, width);
+}
+
+std::string ana_long_text(std::int32_t value, int width) {
+    return signed_text(std::to_string(std::abs(std::int64_t{value})), value < 0, width);
+}
+
+void ana_print_amount(AmountMode mode, int row, int col, double amount, int width) {
+    ana_print_text(row, col + 1, ana_amount_text(mode, amount, width));
+}
+
+void ana_print_long(int row, int col, std::int32_t value, int width) {
+    ana_print_text(row, col + 1, ana_long_text(value, width));
+}
+
+}  // namespace zqr::analysis
