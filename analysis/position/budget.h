@@ -1,0 +1,44 @@
+#pragma once
+
+// The capital that backs a position, and the tables in which the margin rules book what they take from it.
+
+#include <cstdint>
+#include <limits>
+
+#include "analysis/position/outcome_tables.h"
+
+namespace zqr::analysis {
+
+// Whether a margin rule takes the legs' quantities as they are, or first sets them to what the capital
+// carries.
+enum class Sizing { AsGiven, ToCapital };
+
+// The most contracts or shares that a leg holds.
+inline constexpr int kMaxQuantity = std::numeric_limits<std::int16_t>::max();
+
+struct Budget {
+    double capital = 0.0;  // what is still free
+    PriceOutcomeTables tables;
+
+    // How many lots the capital pays for, up to the most. None when a lot needs no money: there is no
+    // telling how many to take.
+    std::int16_t lots_at(double requirement, int most = kMaxQuantity) const;
+
+    // Books cash for the whole life of the position.
+    void tie_up(double amount);
+
+    // The same for a position that has a quantity and, when sized, fits the capital. False otherwise.
+    bool try_tie_up(Sizing sizing, int quantity, double amount);
+
+    // Books cash for one step. What is called for at the last step stays tied up.
+    void call_for(int step, double amount);
+
+    // Takes over what a rule has booked on a trial budget that began with this one's capital.
+    void adopt(const Budget& trial);
+
+    // The cash by which alternatives are compared: the most at any step, or that of the first when
+    // maintenance is excluded.
+    double peak(const MarginCriteria& margins) const;
+};
+
+}  // namespace zqr::analysis

@@ -1,0 +1,61 @@
+#include "analysis/position/leg.h"
+
+#include <algorithm>
+
+#include "lib/commission/commission.h"
+#include "lib/numbers/saturate.h"
+
+namespace zqr::analysis {
+namespace {
+
+double commission_on(const PositionLeg& leg, double principal, double price, const Situation& situation) {
+    const Trade trade{.type = is_stock(leg) ? SecurityType::Stock : SecurityType::EquityOption,
+                      .principal = static_cast<float>(principal),
+                      .quantity = leg.quantity,
+                      .user_value = static_cast<float>(price)};
+    return com_compute_commission(situation.commission_code, trade, situation.commission_discount)
+        .value_or(0.0F);
+}
+
+double closing_price(const PositionLeg& leg, double price, double model_value) {
+    if (is_stock(leg)) return price;
+    return model_value > 0.0 ? model_value : std::max(pos_in_the_money(leg.series_code, price), 0.0);
+}
+
+}  // namespace
+
+Expiry pos_leg_expiry(const PositionLeg& option, const Situation& situation) {
+    return opt_years_to_expiry(option.series_code.month, situation.analysis_date);
+}
+
+LegAmount pos_leg_cost(const PositionLeg& leg, const Situation& situation) {
+    const double cost = pos_premium(leg);
+    const double principal = is_stock(leg) ? leg.extra_shares * leg.units * leg.price : cost;
+    return {by_side(leg, cost), principal > 0.0 ? commission_on(leg, principal, leg.price, situation) : 0.0};
+}
+
+LegAmount pos_leg_value_at_price(const PositionLeg& leg, int count, double price, double model_value,
+                                 const Situation& situation) {
+    const double unit_value = closing_price(leg, price, model_value);
+    const double total = leg.units * count * unit_value;
+    return {by_side(leg, total), commission_on(leg, total, unit_value, situation)};
+}
+
+void pos_set_stock_leg(PositionLeg& leg, Side side, std::int16_t shares, const Situation& situation) {
+    const double held = side == Side::Long ? situation.held_long_shares : situation.held_short_shares;
+    leg = {.kind = LegKind::Stock,
+           .side = side,
+           .units = 1,
+           .price = situation.stock_price,
+           .quantity = shares,
+           .extra_shares = saturate<std::int16_t>(std::max(shares - held, 0.0)),
+           .symbol = situation.ticker};
+}
+
+PositionLeg pos_copy_leg(const PositionLeg& leg, int quantity) {
+    PositionLeg part = leg;
+    part.quantity = saturate<std::int16_t>(quantity);
+    return part;
+}
+
+}  // namespace zqr::analysis
