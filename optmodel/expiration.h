@@ -7,6 +7,8 @@
 
 namespace zqr {
 
+inline constexpr double kDaysPerYear = 365.0;
+
 struct Expiry {
     DayNumber day = 0;
     double years = 0.0;  // counting both ends; not above 0 once the day has passed

@@ -13,6 +13,7 @@
 namespace zqr {
 
 inline constexpr int kOptionCodeLength = 5;
+inline constexpr int kOptionRootLength = 3;
 
 // What an option is: its month, type and strike.
 struct OptionSortKey {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lib/indexed/indexed_file.h"
 #include "optmodel/option_table.h"
@@ -32,8 +33,12 @@ std::string opt_list_name(std::string_view ticker);
 // Opens a list by that name. A missing list is created empty.
 std::optional<IndexedFile> opt_open_list(std::string_view name);
 
-// Nothing for a record that names no month.
-std::optional<OptionListRecord> opt_decode_list_record(const IdxRecord& record);
+// An entry of the order kBySortKey: only its key holds every digit of a strike from 1000 up.
+// Nothing for one that names no month.
+std::optional<OptionListRecord> opt_decode_list_record(const IdxEntry& entry);
+
+// Every option, in the order of the sort keys. Nothing after the file error window.
+std::optional<std::vector<OptionListRecord>> opt_read_list_records(IndexedFile& list);
 
 std::optional<OptionListRecord> opt_find_option(IndexedFile& list, std::string_view code);
 

@@ -16,7 +16,13 @@ namespace zqr {
 
 inline constexpr int kPriceDirectoryDays = 244;
 
+// The header has no room for a longer ticker.
+inline constexpr int kMaxOptionTickerLength = 6;
+
 std::string opt_price_file_path(std::string_view root);
+
+// The earliest day that a Historical file can keep together with a day.
+DayNumber opt_earliest_price_day(DayNumber last_day);
 
 // --- The header
 
@@ -65,6 +71,7 @@ std::optional<OptionPriceEntry> opt_lookup_day_prices(std::string_view path, Day
 // its one day. The ticker's record gets the new first date.
 [[nodiscard]] bool opt_trim_price_history(std::string_view path, DayNumber day);
 
+// A day before the first becomes the first. One that lies too far back for the directory is refused.
 [[nodiscard]] bool opt_save_day_prices(std::string_view path, DayNumber day,
                                        std::span<const OptionPriceEntry> options);
 

@@ -18,6 +18,8 @@ struct ValuationBasis {
     double interest_rate = 0.0;  // in percent
 };
 
+ModelInputs opt_model_inputs(const OptionSortKey& key, const ValuationBasis& basis);
+
 struct OptionValuation {
     ModelResult model;
 

@@ -80,7 +80,7 @@ struct TiclistUpdate {
 };
 
 // Changes a ticker's record and refreshes the header of its option price file. False after the file error
-// window; a ticker that is not listed is no failure. A caller that has the list open must close it first.
+// window; a ticker that is not listed is no failure.
 [[nodiscard]] bool opt_update_ticlist(std::string_view ticker, const TiclistUpdate& update);
 
 }  // namespace zqr
