@@ -49,6 +49,12 @@ enum class Help {
     RatioDenominator = 21,
     RatioReduced = 38,
 
+    // The evaluation and the searches
+    StrategySelection = 22,
+    TimeOutOfRange = 25,
+    ChoosePosition = 26,
+    StrategyInactive = 41,
+
     // The transfer to the portfolio
     TransferShares = 5,
     TransferAccount = 52,
