@@ -16,6 +16,9 @@ namespace zqr {
 
 inline constexpr int kIdxKeyOrders = 11;
 
+// A longer key is refused, since the half of a split page might have no room for it.
+inline constexpr int kIdxMaxKeyLength = 64;
+
 enum class IdxOp : char {
     Open = 'O',  // the key is the name without extension; missing files are created
     Close = 'C',
@@ -36,7 +39,7 @@ enum class IdxOp : char {
 // What idx_perform_op() returns for an error. Otherwise it returns a record number, or 0.
 inline constexpr int kIdxFailed = -1;
 
-// The state of one open pair of files: handles, roots and the cursor that Next and Previous move.
+// The state of one open pair of files: the files and the cursor that Next and Previous move.
 struct IdxSlot;
 
 // The one entry point for all operations. Those that read fill the key and the record.
@@ -68,6 +71,9 @@ public:
     std::optional<IdxEntry> next();
     std::optional<IdxEntry> previous();
 
+    // A key's entry or, when it is absent, the one that would follow it.
+    std::optional<IdxEntry> first_from(std::string_view key, int key_no = 0);
+
     // Whether any operation has failed since the file was opened: what tells a walk that broke off
     // from one that reached the end.
     bool failed() const;
@@ -87,6 +93,9 @@ public:
 
 private:
     explicit IndexedFile(const FieldLayout& layout);
+
+    std::optional<IdxEntry> read(IdxOp op, int key_no = 0, std::string_view key = {});
+    int change(IdxOp op, int key_no, std::string_view key, IdxRecord record);
 
     FieldLayout layout_;
     std::unique_ptr<IdxSlot> slot_;
