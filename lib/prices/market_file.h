@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "lib/prices/price_file.h"
+#include "lib/prices/daily_pages.h"
 
 namespace zqr {
 
@@ -24,15 +24,10 @@ struct MarketDayRecord {
     std::uint32_t total_volume = 0;  // 0 when not given
 };
 
-struct MarketRecordPlace {
-    int page = 0;
-    std::size_t offset = 0;
-};
-
 std::string mkt_file_path();
 
 // Where a day's record lies. Nothing for a day before the first.
-std::optional<MarketRecordPlace> mkt_record_place(DayNumber first_day, DayNumber day);
+std::optional<RecordPlace> mkt_record_place(DayNumber first_day, DayNumber day);
 
 DaySpan mkt_decode_header(const Page& first_page);
 void mkt_encode_header(const DaySpan& days, Page& first_page);

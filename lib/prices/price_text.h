@@ -24,7 +24,7 @@ struct ParsedPrice {
 // An error's message is shown on the prompt line.
 ParsedPrice prc_parse_price(std::string_view text);
 
-// A price for the screen, in at most width characters: the fraction or the decimals go first.
+// A price for the screen. One that is too long for the width loses its fraction or its decimals.
 std::string prc_format_display(double value, PriceType display_type, int width);
 
 // A price for editing and storing, rounded as the type keeps it. As a fraction, 0 is the empty text.

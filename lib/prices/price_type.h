@@ -12,4 +12,10 @@ enum class PriceType : char {
     SixDecimals = '6',  // for texts only
 };
 
+// A fraction counts in these parts of a unit.
+inline constexpr int kFractionParts = 32;
+
+// The most whole units that a price holds, unless it is an integer.
+inline constexpr int kMaxWholePrice = 65535;
+
 }  // namespace zqr
