@@ -61,6 +61,7 @@ std::optional<IndexedFile> com_open_schedules();
 
 // The code followed by the rule number in two digits.
 std::string com_rule_key(std::string_view code, int rule_number);
+std::string_view com_code_of_key(std::string_view key);
 
 CommisRecord com_make_rule(const IdxRecord& record);
 CommissionSchedule com_make_schedule(const IdxRecord& record);

@@ -1,0 +1,106 @@
+#include "lib/commission/commission.h"
+
+#include <algorithm>
+#include <span>
+
+#include "lib/commission/commission_tables.h"
+
+namespace zqr {
+namespace {
+
+// A code that failed to load is remembered too, so that its error window is not shown for every trade.
+struct LoadedCode {
+    std::string code;
+    std::optional<CommissionTables> tables;
+};
+
+LoadedCode& loaded_code() {
+    static LoadedCode loaded;
+    return loaded;
+}
+
+// Nothing for a letter that names no variable.
+std::optional<float> value_of(CommissionVariable variable, float commission, const Trade& trade) {
+    switch (variable) {
+    case CommissionVariable::Commission: return commission;
+    case CommissionVariable::Principal: return trade.principal;
+    case CommissionVariable::Quantity: return trade.quantity;
+    case CommissionVariable::UserValue: return trade.user_value;
+    }
+    return std::nullopt;
+}
+
+bool passes(float value, const RuleTest& test) {
+    switch (test.comparison) {
+    case Comparison::Never: return false;
+    case Comparison::Always: return true;
+    case Comparison::Less: return value < test.value;
+    case Comparison::AtMost: return value <= test.value;
+    case Comparison::Equal: return value == test.value;
+    case Comparison::Greater: return value > test.value;
+    case Comparison::AtLeast: return value >= test.value;
+    }
+    return false;
+}
+
+// The amount of the first bracket that holds the base and charges anything.
+double com_schedule_amount(const CommissionSchedule& schedule, float commission, const Trade& trade) {
+    constexpr double kPercent = 0.01;
+    const double base = value_of(schedule.base, commission, trade).value_or(0.0F);
+    for (int i = 0; i < schedule.bracket_count; ++i) {
+        const double upper = schedule.thresholds[i + 1];
+        if (base < schedule.thresholds[i] || (base > upper && upper != 0.0)) continue;
+        const double amount = schedule.rates[i] * kPercent * trade.principal +
+                              schedule.per_unit_amounts[i] * trade.quantity + schedule.fixed_amounts[i];
+        if (amount != 0.0) return amount;
+    }
+    return 0.0;
+}
+
+double combine(double commission, CommissionAction action, double amount) {
+    switch (action) {
+    case CommissionAction::Add: return commission + amount;
+    case CommissionAction::Subtract: return commission - amount;
+    case CommissionAction::Multiply: return commission * amount;
+    case CommissionAction::Divide: return amount == 0.0 ? commission : commission / amount;
+    case CommissionAction::Ceiling: return std::min(commission, amount);
+    case CommissionAction::Floor: return std::max(commission, amount);
+    }
+    return commission;
+}
+
+float com_apply_rules(std::span<const CommissionRule> rules, std::span<const CommissionSchedule> schedules,
+                      const Trade& trade) {
+    float commission = 0.0F;
+    for (const CommissionRule& rule : rules) {
+        const auto value = value_of(rule.variable, commission, trade);
+        if (!value || !passes(*value, rule.tests[0]) || !passes(*value, rule.tests[1])) continue;
+        const double amount = com_schedule_amount(schedules[rule.schedule], commission, trade);
+        commission = static_cast<float>(combine(commission, rule.action, amount));
+    }
+    return commission;
+}
+
+std::span<const CommissionRule> rules_for(SecurityType type, const CommissionTables& tables) {
+    if (is_option(type)) return tables.option_rules;
+    if (type == SecurityType::Stock) return tables.equity_rules;
+    return {};
+}
+
+}  // namespace
+
+std::optional<float> com_compute_commission(std::string_view code, const Trade& trade, float discount) {
+    if (code.empty()) return std::nullopt;
+    LoadedCode& loaded = loaded_code();
+    if (code != loaded.code) loaded = {.code = std::string(code), .tables = com_load_tables(code)};
+    if (!loaded.tables) return std::nullopt;
+
+    const CommissionTables& tables = *loaded.tables;
+    return com_apply_rules(rules_for(trade.type, tables), tables.schedules, trade) * (1.0F - discount);
+}
+
+void com_free_tables() {
+    loaded_code() = {};
+}
+
+}  // namespace zqr
