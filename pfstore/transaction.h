@@ -3,6 +3,7 @@
 // The records of an account's transaction file. A single transaction is one record. A strategy position
 // is a header, up to four legs and perhaps its underlying, all under one number.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,10 @@ namespace zqr {
 inline constexpr int kFirstTransactionNumber = 1000;
 inline constexpr int kLastTransactionNumber = 9999;
 inline constexpr int kMaxLegs = 4;
+
+// To its indexed file a record is one field.
+inline constexpr std::array<std::uint16_t, 2> kTransactionBounds{0, 108};
+inline constexpr FieldLayout kTransactionLayout{kTransactionBounds, kTransactionBounds.back()};
 
 // The legs' suffixes run on from FirstLeg.
 enum class KeySuffix : char { Single = ' ', Header = '*', FirstLeg = 'A', Underlying = 'U' };
@@ -80,6 +85,13 @@ struct TransactionRecord {
 
     // Starts the current price, the high and the low again from the entry price.
     void reset_prices() { current = high = low = price; }
+
+    // Makes a price the current one, and the high or the low when it lies beyond them.
+    void move_to(double new_price) {
+        current = new_price;
+        high = std::max(high, new_price);
+        low = std::min(low, new_price);
+    }
 
     bool operator==(const TransactionRecord&) const = default;
 };
