@@ -1,0 +1,44 @@
+#include "analysis/account.h"
+
+#include "lib/text/text.h"
+#include "pfstore/transaction.h"
+
+namespace zqr::analysis {
+namespace {
+
+constexpr double kMaxDiscount = 0.99;
+constexpr double kMaxCapital = 9999999.0;
+constexpr double kHundredPercent = 100.0;
+
+float within_or_zero(double value, double max) {
+    return value >= 0 && value <= max ? static_cast<float>(value) : 0.0F;
+}
+
+}  // namespace
+
+void ana_adopt_account(AnalysisState& state, const AccountRec& account) {
+    state.account_code = account.code;
+    state.account_name = account.name;
+    state.commission_code = account.commission_code;
+    state.commission_discount = within_or_zero(account.discount, kMaxDiscount);
+    state.account_capital = within_or_zero(account.capital, kMaxCapital);
+    state.candidate_cutoff = within_or_zero(account.threshold * kHundredPercent, kHundredPercent);
+}
+
+bool ana_sum_account_holdings(AnalysisState& state) {
+    state.held_long_shares = state.held_short_shares = 0.0;
+    std::optional<OpenAccount> account = pm_open_account(state.account_code);
+    if (!account) return false;
+
+    IndexedFile& file = account->transactions;
+    for (auto entry = pm_first_transaction(file); entry; entry = pm_next_transaction(file)) {
+        const TransactionRecord& record = entry->record;
+        if (record.issue != SecurityType::Stock || !txt_equal_ignoring_case(record.ticker, state.ticker))
+            continue;
+        if (record.kind == TransactionKind::Buy) state.held_long_shares += record.quantity;
+        if (record.kind == TransactionKind::Sell) state.held_short_shares += record.quantity;
+    }
+    return true;
+}
+
+}  // namespace zqr::analysis

@@ -1,0 +1,120 @@
+#include "analysis/transfer.h"
+
+#include <algorithm>
+
+#include "pfstore/stops.h"
+
+namespace zqr::analysis {
+namespace {
+
+constexpr std::string_view kUnnamedStrategy = "SPREAD";
+
+double principal(const PositionLeg& leg) {
+    return leg.units * leg.quantity * leg.price;
+}
+
+TransactionRecord new_record(const Transfer& transfer, int number, double price) {
+    TransactionRecord record{.number = saturate<std::int16_t>(number),
+                             .date = transfer.date,
+                             .price = price,
+                             .last_update = transfer.date};
+    record.reset_prices();
+    return record;
+}
+
+TransactionRecord leg_record(const Transfer& transfer, int number, const PositionLeg& leg) {
+    TransactionRecord record = new_record(transfer, number, leg.price);
+    record.kind = leg.side == Side::Long ? TransactionKind::Buy : TransactionKind::Sell;
+    record.ticker = leg.symbol;
+    record.quantity = leg.quantity;
+    record.units = leg.units;
+    record.fees = leg.commission;
+    if (leg.kind == LegKind::Stock) {
+        record.issue = SecurityType::Stock;
+        pm_set_price_types(record);
+    } else {
+        record.issue = transfer.on_index ? SecurityType::IndexOption : SecurityType::EquityOption;
+        record.storage_type = record.display_type = PriceType::Fraction;
+    }
+    return record;
+}
+
+Transaction single_transaction(const Transfer& transfer, int number) {
+    const PositionLeg& leg = transfer.position.slots.front();
+    TransactionRecord record = leg_record(transfer, number, leg);
+    record.stop_type = StopType::Variable;
+    record.cost = principal(leg) + (leg.side == Side::Long ? record.fees : -record.fees);
+    return {{number, KeySuffix::Single}, record};
+}
+
+Transaction strategy_header(const Transfer& transfer, int number) {
+    double net_premium = 0.0;
+    double fees = 0.0;
+    for (const PositionLeg& leg : transfer.position.legs()) {
+        if (leg.quantity <= 0) continue;
+        net_premium += leg.side == Side::Long ? principal(leg) : -principal(leg);
+        fees += leg.commission;
+    }
+    TransactionRecord record = new_record(transfer, number, net_premium);
+    record.kind = TransactionKind::Position;
+    record.issue = SecurityType::Position;
+    record.stop_type = StopType::Variable;
+    record.ticker = transfer.strategy_code.empty() ? kUnnamedStrategy : transfer.strategy_code;
+    record.quantity = record.units = 1;
+    record.fees = fees;
+    record.cost = net_premium + fees;
+    record.storage_type = record.display_type = PriceType::TwoDecimals;
+    return {{number, KeySuffix::Header}, record};
+}
+
+// The portfolio has the stock first, where the analysis has it last.
+bool store_legs(const Transfer& transfer, int number, IndexedFile& file) {
+    PositionLegTable position = transfer.position;
+    std::ranges::stable_partition(position.legs(),
+                                  [](const PositionLeg& leg) { return leg.kind == LegKind::Stock; });
+    for (int slot = 0; slot < position.leg_count; ++slot) {
+        const PositionLeg& leg = position.slots[slot];
+        if (leg.quantity <= 0) continue;
+        if (!pm_store_transaction(file, TransactionKey::leg(number, slot),
+                                  leg_record(transfer, number, leg))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool store_records(const Transfer& transfer, int number, OpenAccount& account) {
+    const bool is_strategy = transfer.position.leg_count > 1;
+    if (is_strategy && !store_legs(transfer, number, account.transactions)) return false;
+
+    Transaction main = is_strategy ? strategy_header(transfer, number) : single_transaction(transfer, number);
+    return pm_evaluate_position(main.record, account) &&
+           pm_store_transaction(account.transactions, main.key, main.record);
+}
+
+}  // namespace
+
+Transfer ana_make_transfer(const AnalysisState& state) {
+    return {state.position, state.strategy_code, state.pricing_date, state.is_index()};
+}
+
+void ana_limit_transfer_shares(Transfer& transfer, std::int16_t shares) {
+    transfer.position.legs().back().quantity = shares;
+    if (shares > 0) return;
+    --transfer.position.leg_count;
+    transfer.strategy_code.clear();
+}
+
+StoreOutcome ana_store_position(const Transfer& transfer, std::string_view account_code) {
+    std::optional<OpenAccount> account = pm_open_account(account_code);
+    if (!account) return StoreOutcome::UnknownAccount;
+
+    IndexedFile& file = account->transactions;
+    const std::optional<int> number = pm_next_free_number(file);
+    if (!number) return file.failed() ? StoreOutcome::Failed : StoreOutcome::AccountFull;
+
+    const bool stored = file.all_or_nothing([&] { return store_records(transfer, *number, *account); });
+    return stored ? StoreOutcome::Stored : StoreOutcome::Failed;
+}
+
+}  // namespace zqr::analysis

@@ -1,0 +1,35 @@
+#pragma once
+
+// Turns the analysed position into records of an account.
+
+#include <string>
+#include <string_view>
+
+#include "analysis/state.h"
+
+namespace zqr::analysis {
+
+// A position as it goes into one account.
+struct Transfer {
+    PositionLegTable position;
+    std::string strategy_code;
+    DayNumber date = 0;
+    bool on_index = false;
+};
+
+Transfer ana_make_transfer(const AnalysisState& state);
+
+// Limits the stock leg to a number of shares. With none the leg goes, and the strategy's name with it.
+void ana_limit_transfer_shares(Transfer& transfer, std::int16_t shares);
+
+enum class StoreOutcome {
+    Stored,
+    UnknownAccount,
+    AccountFull,  // it has used the last transaction number
+    Failed,       // after the file error window
+};
+
+// Stores one leg as a plain transaction and several as a strategy position: all records, or none.
+StoreOutcome ana_store_position(const Transfer& transfer, std::string_view account_code);
+
+}  // namespace zqr::analysis
