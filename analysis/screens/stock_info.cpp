@@ -7,6 +7,7 @@
 #include "analysis/screens/analysis_screen.h"
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
+#include "lib/settings/settings.h"
 #include "lib/text/text.h"
 
 namespace zqr::analysis {

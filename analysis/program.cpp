@@ -1,0 +1,20 @@
+#include "analysis/program.h"
+
+#include "analysis/analysis_loop.h"
+
+namespace zqr::analysis {
+namespace {
+
+constexpr int kAnalysisFunction = 1600;
+
+void run_function(const CommandLine& command_line) {
+    if (command_line.function_code() == kAnalysisFunction) ana_run_analysis();
+}
+
+}  // namespace
+
+int ana_main(const CommandLine& command_line) {
+    return prog_main({.help_file = kHelpFile, .run = run_function}, command_line);
+}
+
+}  // namespace zqr::analysis
