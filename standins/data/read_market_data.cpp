@@ -1,0 +1,227 @@
+#include <algorithm>
+#include <limits>
+
+#include "lib/calendar/date_text.h"
+#include "lib/text/number_text.h"
+#include "lib/text/text.h"
+#include "optmodel/expiration.h"
+#include "optmodel/option_price_file.h"
+#include "standins/data/data_set.h"
+
+namespace zqr::standins {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the fields of the data files can hold.
+constexpr int kTickerLength = 8, kNameLength = 35;
+constexpr Limits kBoard{1, 6};
+constexpr Limits kDividend{0, 99.99}, kVolatility{0, 999};
+constexpr Limits kPrice{0, 65535}, kVolume{0, 1e15};
+constexpr Limits kIssues{0, std::numeric_limits<std::int16_t>::max()};
+constexpr Limits kMarketVolume{0, std::numeric_limits<std::int32_t>::max()};
+constexpr Limits kStrike{0.01, 9999}, kQuote{0, 9999}, kContracts{0, kMaxUint24}, kMultiplier{1, 999};
+
+constexpr int kStandardStrikeStep = 250;
+constexpr std::string_view kPriceTypes = "Fraction|Integer|Decimal|4";
+
+// --- Settings
+
+// From a picture such as "DD.MM.YY".
+DateOrder read_date_order(CsvRow& row) {
+    const std::string picture = txt_upper(row.cell("DateFormat"));
+    DateOrder order{.letters = {'D', 'M', 'Y'}};
+    do {
+        for (const char delimiter : {'/', '.'}) {
+            order.delimiter = delimiter;
+            if (day_build_picture(order) == picture) return order;
+        }
+    } while (std::ranges::next_permutation(order.letters).found);
+    row.require(false, "DateFormat must be MM, DD and YY in any order with / or . between them");
+    return kMonthDayYear;
+}
+
+void read_settings(CsvRow& row, SettingsData& settings) {
+    if (row.has("MarketDate")) settings.market_date = row.date("MarketDate");
+    if (row.has("DateFormat")) settings.date_order = read_date_order(row);
+    if (row.has("Board")) settings.graphics_board = saturate<int>(row.whole("Board", kBoard));
+    if (row.has("Colour")) settings.colour_display = row.choice("Colour", "Yes|No") == 'Y';
+}
+
+// --- Tickers
+
+void read_option_columns(CsvRow& row, const DataSet& data, TiclistRecord& record) {
+    record.options_flag = 'Y';
+    record.option_root = row.symbol("Root", kOptionRootLength);
+    record.price_file_status = static_cast<PriceFileStatus>(row.choice("Keep", "Historical|Current", 'H'));
+    row.require(txt_length(record.ticker) <= kMaxOptionTickerLength,
+                txt_printf("a ticker with options has at most %d characters", kMaxOptionTickerLength));
+    for (const auto& [symbol, other] : data.tickers) {
+        row.require(other.record.option_root != record.option_root, "the root belongs to " + symbol);
+    }
+}
+
+void read_ticker(CsvRow& row, DataSet& data) {
+    TickerData ticker;
+    TiclistRecord& record = ticker.record;
+    record.ticker = row.symbol("Ticker", kTickerLength);
+    row.require(!data.tickers.contains(record.ticker), "the ticker is listed twice");
+    record.name = row.text("Name", kNameLength);
+    record.kind = static_cast<TickerKind>(row.choice("Kind", "Stock|Index", 'S'));
+    record.storage_type = static_cast<PriceType>(row.choice("Storage", kPriceTypes, 'D'));
+    record.display_type =
+        static_cast<PriceType>(row.choice("Display", kPriceTypes, static_cast<char>(record.storage_type)));
+    record.status = row.choice("Status", "Active|Inactive", 'A');
+    record.options_flag = 'N';
+    if (row.has("Root")) read_option_columns(row, data, record);
+    if (row.has("Volatility")) record.volatility_text = std::to_string(row.whole("Volatility", kVolatility));
+    if (row.has("Dividend"))
+        record.dividend_text = txt_format_two_decimals(row.number("Dividend", kDividend));
+    if (row.has("DividendDate")) ticker.dividend_day = row.date("DividendDate");
+    data.tickers.emplace(record.ticker, ticker);
+}
+
+void read_trend_line(CsvRow& row, DataSet& data) {
+    const auto ticker = data.tickers.find(row.symbol("Ticker", kTickerLength));
+    const TrendLine line{.first_day = row.date("FirstDate"),
+                         .first_price = static_cast<float>(row.number("FirstPrice", kPrice)),
+                         .second_day = row.date("SecondDate"),
+                         .second_price = static_cast<float>(row.number("SecondPrice", kPrice))};
+    row.require(line.first_day < line.second_day, "SecondDate must be after FirstDate");
+    row.require(ticker != data.tickers.end(), "the ticker is not in tickers.csv");
+    if (ticker == data.tickers.end()) return;
+
+    std::vector<TrendLine>& lines = ticker->second.trend_lines;
+    row.require(lines.size() < TrendLines().size(), "a ticker has at most two trend lines");
+    lines.push_back(line);
+}
+
+// --- Daily figures
+
+template <typename Record>
+void add_day(CsvRow& row, std::map<DayNumber, Record>& days, DayNumber day, const Record& record) {
+    row.require(day_weekday(day) <= DayKind::Friday, "the date is on a weekend");
+    row.require(days.emplace(day, record).second, "the date is listed twice");
+}
+
+void read_price(CsvRow& row, TickerData& ticker) {
+    const DayNumber day = row.date("Date");
+    const DayRecord record{.open = row.number("Open", kPrice),
+                           .high = row.number("High", kPrice),
+                           .low = row.number("Low", kPrice),
+                           .close = row.number("Close", kPrice),
+                           .volume = saturate<std::int32_t>(row.number("Volume", kVolume, 0))};
+    row.require(record.low <= record.high, "Low is above High");
+    add_day(row, ticker.prices, day, record);
+}
+
+void read_breadth(CsvRow& row, DataSet& data) {
+    const auto issues = [&](std::string_view column, std::optional<double> fallback = {}) {
+        return saturate<std::int16_t>(row.whole(column, kIssues, fallback));
+    };
+    const auto volume = [&](std::string_view column, std::optional<double> fallback = {}) {
+        return saturate<std::uint32_t>(row.whole(column, kMarketVolume, fallback));
+    };
+    const DayNumber day = row.date("Date");
+    const MarketDayRecord record{.advancing = issues("Advancing"),
+                                 .declining = issues("Declining"),
+                                 .count3 = issues("Unchanged", 0),
+                                 .new_highs = issues("NewHighs"),
+                                 .new_lows = issues("NewLows"),
+                                 .up_volume = volume("UpVolume"),
+                                 .down_volume = volume("DownVolume"),
+                                 .total_volume = volume("TotalVolume", 0)};
+    row.require(record.total_volume == 0 || record.total_volume >= record.up_volume + record.down_volume,
+                "TotalVolume is less than UpVolume and DownVolume together");
+    add_day(row, data.breadth, day, record);
+}
+
+// --- Option quotes
+
+OptionSortKey read_option_key(CsvRow& row) {
+    const auto month = opt_month_of_name(row.cell("Month"));
+    row.require(month.has_value(), "Month must be one of Jan to Dec");
+    return {.month = month.value_or(1),
+            .type = opt_type_of(row.choice("Type", "Call|Put")),
+            .strike_hundredths = round_to<std::int32_t>(row.number("Strike", kStrike) * 100)};
+}
+
+std::string read_option_code(CsvRow& row, std::string_view root, const OptionSortKey& key) {
+    if (!row.has("Code")) {
+        row.require(key.strike_hundredths % kStandardStrikeStep == 0,
+                    "Code is missing, and only a multiple of 2.50 has a standard one");
+        return opt_make_code(root, key);
+    }
+    std::string code = row.symbol("Code", kOptionCodeLength);
+    const std::string code_root = opt_code_root(code);
+    const char letter = opt_month_letter(key.month, key.type);
+    row.require((code_root == root || opt_map_index_root(RootMapping::ToCodeRoot, root) == code_root) &&
+                    txt_char_at(code, txt_length(code_root)) == letter,
+                "Code must be " + std::string(root) + letter + " and a strike letter");
+    return code;
+}
+
+void read_quote(CsvRow& row, TickerData& ticker) {
+    row.require(ticker.record.has_options(), "the ticker has no Root in tickers.csv");
+    const DayNumber day = row.date("Date");
+    row.require(ticker.quotes.contains(day) || dat_is_trading_day(day), "the date is no trading day");
+    const OptionSortKey key = read_option_key(row);
+    const OptionPriceEntry option{
+        .code = read_option_code(row, ticker.record.option_root, key),
+        .key = key,
+        .bid = static_cast<float>(row.number("Bid", kQuote, 0)),
+        .ask = static_cast<float>(row.number("Ask", kQuote, 0)),
+        .volume = saturate<std::int32_t>(row.whole("Volume", kContracts, 0)),
+        .open_interest = saturate<std::int32_t>(row.whole("OpenInterest", kContracts, 0)),
+        .multiplier = saturate<std::int16_t>(row.whole("Multiplier", kMultiplier, kStandardMultiplier))};
+
+    OptionPriceTable& options = ticker.quotes[day];
+    row.require(!dat_has_option(options, option),
+                "the day has this option or its code " + option.code + " already");
+    row.require(std::ssize(options) < kMaxListedOptions,
+                txt_printf("a day has at most %d options", kMaxListedOptions));
+    if (row.problem().empty()) options.push_back(option);
+}
+
+// --- A directory with a file for each ticker
+
+std::vector<fs::path> csv_files_in(const fs::path& directory, Problems& problems) {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(directory, error); entry != fs::directory_iterator();
+         entry.increment(error)) {
+        if (txt_equal_ignoring_case(entry->path().extension().string(), ".csv"))
+            files.push_back(entry->path());
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        problems.push_back(directory.string() + ": " + error.message());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+void read_ticker_files(const fs::path& directory, DataSet& data, Problems& problems,
+                       void (*read_row)(CsvRow&, TickerData&)) {
+    for (const fs::path& path : csv_files_in(directory, problems)) {
+        const auto ticker = data.tickers.find(txt_upper(path.stem().string()));
+        if (ticker == data.tickers.end()) {
+            problems.push_back(path.string() + ": the ticker is not in tickers.csv");
+        } else {
+            csv_read_file(path, problems, [&](CsvRow& row) { read_row(row, ticker->second); });
+        }
+    }
+}
+
+}  // namespace
+
+void dat_read_market_data(const fs::path& folder, DataSet& data, Problems& problems) {
+    csv_read_file(folder / csv_name::kSettings, problems,
+                  [&](CsvRow& row) { read_settings(row, data.settings); });
+    csv_read_file(folder / csv_name::kTickers, problems, [&](CsvRow& row) { read_ticker(row, data); });
+    csv_read_file(folder / csv_name::kTrendLines, problems, [&](CsvRow& row) { read_trend_line(row, data); });
+    csv_read_file(folder / csv_name::kBreadth, problems, [&](CsvRow& row) { read_breadth(row, data); });
+    read_ticker_files(folder / csv_name::kPrices, data, problems, read_price);
+    read_ticker_files(folder / csv_name::kOptions, data, problems, read_quote);
+}
+
+}  // namespace zqr::standins
