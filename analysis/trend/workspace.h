@@ -36,8 +36,6 @@ enum class AveragePhase : std::int16_t {
 // What the directional movement says of a day.
 enum class DmiDirection : std::int16_t { Unclear = 1, Up, StrongUp, Down, StrongDown };
 
-enum class MarketDirection : std::int16_t { Falling = -1, None = 0, Rising = 1 };
-
 // Exponential averages of the close, and the prices measured against them.
 struct PriceAverages {
     IndicatorSeries fast_average{};

@@ -1,0 +1,39 @@
+#pragma once
+
+// The arithmetic on series that the indicators and the rules share.
+
+#include <span>
+
+#include "analysis/trend/workspace.h"
+
+namespace zqr::analysis {
+
+inline constexpr float kToPercent = 100.0F;
+
+// The rated days of a series that covers the history.
+IndicatorSeries trd_rated_part(const HistorySeries& values);
+
+// The weight of the newest day in an exponential average of so many days.
+constexpr float trd_smoothing(int period) {
+    return 2.0F / static_cast<float>(period + 1);
+}
+
+enum class AverageStart { FirstValue, Zero };
+
+IndicatorSeries trd_exponential_average(const HistorySeries& values, float smoothing,
+                                        AverageStart start = AverageStart::FirstValue);
+
+// The least-squares slope, a day, of the n values up to the end index, or of as many as there are.
+float trd_regression_slope(int n, int end, std::span<const float> values);
+
+IndicatorSeries trd_calc_slope_series(int n, const IndicatorSeries& values);
+
+// Whether none of the n values up to an index is higher, or lower, than the one there.
+bool trd_is_period_high(std::span<const float> values, int n, int index);
+bool trd_is_period_low(std::span<const float> values, int n, int index);
+
+// The highest high and the lowest low of the period that ends on each rated day. Day 0 stays 0, and its
+// values count only once an extreme has left the window and the window is searched again.
+Channel trd_calc_channel(int period, const HistorySeries& highs, const HistorySeries& lows);
+
+}  // namespace zqr::analysis
