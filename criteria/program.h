@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lib/program/program.h"
+
+namespace zqr::criteria {
+
+// ZQRMOD9B, the option criteria program. Returns the exit status when the menu does not take over.
+int crit_main(const CommandLine& command_line);
+
+}  // namespace zqr::criteria
