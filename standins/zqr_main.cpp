@@ -1,0 +1,5 @@
+#include "standins/menu.h"
+
+int main(int argc, char** argv) {
+    return zqr::standins::menu_main({argc, argv});
+}
