@@ -17,4 +17,7 @@ enum class SysError {
     DiskFull = 28,
 };
 
+// Why the last system call failed.
+SysError last_sys_error();
+
 }  // namespace zqr::platform

@@ -11,6 +11,7 @@ namespace zqr {
 using DayNumber = std::int16_t;
 
 inline constexpr int kMonthsPerYear = 12;
+inline constexpr int kFebruary = 2;
 
 struct CalendarDate {
     int day = 0;
@@ -51,7 +52,7 @@ int day_month_length(int year, int month);
 // Whether the date exists. Years run to 9999, and those below 100 are two-digit years.
 bool day_check_ymd(int year, int month, int day);
 
-// The year that two digits stand for in a date text: 1969 to 2068.
-int day_full_year(int two_digits);
+// The year that two digits stand for in a date text: 1969 to 2068. A longer year stays as it is.
+int day_full_year(int year);
 
 }  // namespace zqr

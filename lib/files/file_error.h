@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/sys_error.h"
+
 namespace zqr {
 
 enum class FileErrorKind {
@@ -23,6 +25,10 @@ void fil_show_error_box(FileErrorKind kind, std::string_view title);
 
 // The same under the title "FILE OPEN ERROR - " and the path.
 void fil_show_open_error(FileErrorKind kind, std::string_view path);
+
+// The windows for a read and a write that failed for this reason.
+void fil_show_read_error(platform::SysError error);
+void fil_show_write_error(platform::SysError error);
 
 // The read error window, for a file whose content makes no sense.
 void fil_show_damage_error();

@@ -25,6 +25,9 @@ FieldBuffers fld_alloc_buffers(std::span<const FieldDesc> form);
 // Brings a number's text within the limits, of which an empty one is none, and returns its value.
 double fld_clamp_value(std::string_view max_text, std::string_view min_text, std::string& text);
 
+// Up, Down, PgUp, PgDn, and Ctrl with Home, End, PgUp or PgDn: the extended keys that leave every field.
+bool fld_is_paging_key(Key key);
+
 // --- For an editor that draws somewhere else than on the text screen
 
 // Where a field is shown while it is edited, and which keys leave it.

@@ -16,11 +16,11 @@ public:
     bool struck() const { return calls_ >= failing_call_; }
 
     // Counts a call and tells whether it is the one to fail.
-    bool strikes() { return ++calls_ == failing_call_; }
+    bool strikes() const { return ++calls_ == failing_call_; }
 
 private:
     int failing_call_;
-    int calls_ = 0;
+    mutable int calls_ = 0;
 };
 
 }  // namespace zqr::test

@@ -1,0 +1,100 @@
+#include "tests/support/suite_test.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "lib/help/help.h"
+#include "platform/code_page.h"
+#include "platform/dos_path.h"
+
+namespace zqr::test {
+namespace {
+
+// The Escs that a program gets to find its way out once its script has ended.
+constexpr int kEscapesAllowed = 100;
+
+}  // namespace
+
+SuiteTest::SuiteTest() {
+    console.set_key_source([escapes = 0]() mutable {
+        if (escapes == 0)
+            ADD_FAILURE() << "The program waits for a key beyond its script:\n" << screen_text();
+        if (++escapes > kEscapesAllowed) std::abort();
+        return Key::Esc;
+    });
+}
+
+SuiteTest::~SuiteTest() {
+    EXPECT_TRUE(console.script_finished()) << "Part of the script is left over:\n" << screen_text();
+}
+
+std::function<void()> SuiteTest::shows(std::string text) {
+    return [text = std::move(text)] {
+        const std::string screen = screen_text();
+        EXPECT_TRUE(screen.find(text) != std::string::npos) << '"' << text << "\" is not on the screen:\n"
+                                                            << screen;
+    };
+}
+
+std::function<void()> SuiteTest::shows_help(HelpId id) {
+    return [id] {
+        const std::optional<HelpMessage> message = hlp_find_message(id);
+        ASSERT_TRUE(message && message->lines.size() > 1) << "Message " << id.number() << " has no text";
+        shows(message->lines[1].text)();
+    };
+}
+
+std::string screen_text() {
+    std::string text;
+    for (int row = 0; row < kScreenRows; ++row) text += screen_row(row) + '\n';
+    return text;
+}
+
+std::string screen_row(int row) {
+    const std::string text = screen_at(row, 0, kScreenColumns);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+std::string screen_at(int row, int col, int width) {
+    std::string text;
+    for (int i = 0; i < width; ++i) {
+        platform::append_utf8(text, platform::glyph_of(platform::display().at(row, col + i).character));
+    }
+    return text;
+}
+
+ColourPair colours_at(int row, int col) {
+    const int attribute = platform::display().at(row, col).attribute;
+    const ColourPair steady{attribute & 0x0F, attribute >> 4 & 0x07};
+    return (attribute & 0x80) != 0 ? steady.blinking() : steady;
+}
+
+std::string file_bytes(std::string_view path) {
+    const std::ifstream file(platform::resolve_path(path).value_or(""), std::ios::binary);
+    EXPECT_TRUE(file.is_open()) << path << " is missing";
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void write_file(std::string_view path, std::string_view bytes) {
+    std::ofstream file(platform::resolve_path(path).value_or(""), std::ios::binary);
+    EXPECT_TRUE(file << bytes << std::flush) << path << " cannot be written";
+}
+
+std::string hex(std::string_view digits) {
+    std::istringstream words{std::string(digits)};
+    std::string bytes;
+    for (unsigned byte = 0; words >> std::hex >> byte;) bytes += static_cast<char>(byte);
+    return bytes;
+}
+
+std::string as_text(ConstBytes bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+DayNumber date(int year, int month, int day) {
+    return day_from_date(day, month, year);
+}
+
+}  // namespace zqr::test
