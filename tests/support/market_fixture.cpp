@@ -1,0 +1,113 @@
+#include "tests/support/market_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ranges>
+
+#include "lib/calendar/date_text.h"
+#include "lib/calendar/market_calendar.h"
+#include "lib/commission/commission_files.h"
+#include "optmodel/option_list.h"
+#include "optmodel/option_price_file.h"
+
+namespace zqr::test {
+namespace {
+
+void add_price_file(const TickerFixture& ticker, const TiclistRecord& listed) {
+    std::vector<DatedRecord> days;
+    DayNumber day = ticker.last_day;
+    for (const double close : ticker.closes | std::views::reverse) {
+        day = day_trading_on_or_before(day);
+        days.push_back({day--, {close, close * 1.01, close * 0.99, close, 1000}});
+    }
+    std::ranges::reverse(days);
+    const DayNumber first_day = days.empty() ? ticker.last_day : days.front().day;
+    const TickerHeaderRec header{.symbol = ticker.symbol,
+                                 .name = ticker.name,
+                                 .kind = ticker.kind,
+                                 .storage_type = ticker.price_type,
+                                 .display_type = ticker.price_type,
+                                 .options_flag = listed.options_flag,
+                                 .status = listed.status,
+                                 .days = {first_day, ticker.last_day, ticker.last_day, ticker.last_day}};
+    ASSERT_TRUE(tkr_create_ticker_file(header, days));
+}
+
+}  // namespace
+
+void add_ticker(const TickerFixture& ticker) {
+    const TiclistRecord record{.ticker = ticker.symbol,
+                               .name = ticker.name,
+                               .kind = ticker.kind,
+                               .storage_type = ticker.price_type,
+                               .display_type = ticker.price_type,
+                               .options_flag = ticker.root.empty() ? 'N' : 'Y',
+                               .status = 'A',
+                               .option_root = ticker.root,
+                               .dividend_text = ticker.dividend,
+                               .volatility_text = std::to_string(ticker.volatility),
+                               .first_price_date = day_format_text(ticker.first_option_day),
+                               .price_file_status = ticker.price_file_status};
+    std::optional<IndexedFile> list = opt_open_ticlist();
+    ASSERT_TRUE(list && opt_store_ticlist_record(*list, record));
+    ASSERT_TRUE(opt_write_price_header(record));
+    add_price_file(ticker, record);
+}
+
+OptionPriceEntry quote(std::string_view root, int month, OptionType type, double strike, double bid,
+                       double ask) {
+    const OptionSortKey key{month, type, round_to<std::int32_t>(strike * 100)};
+    return {.code = opt_make_code(root, key),
+            .key = key,
+            .bid = static_cast<float>(bid),
+            .ask = static_cast<float>(ask)};
+}
+
+void list_options(std::string_view symbol, const OptionPriceTable& options) {
+    std::optional<IndexedFile> list = opt_open_list(opt_list_name(symbol));
+    ASSERT_TRUE(list);
+    for (const OptionPriceEntry& option : options) {
+        ASSERT_TRUE(opt_store_option(*list, {.code = option.code,
+                                             .key = option.key,
+                                             .multiplier = option.multiplier,
+                                             .listing_date = "03/01/95"}));
+    }
+}
+
+void add_quotes(std::string_view root, DayNumber day, const OptionPriceTable& options) {
+    ASSERT_TRUE(opt_enter_day_prices(opt_price_file_path(root), day, options));
+}
+
+AccountRec standard_account() {
+    return {.code = "MAIN",
+            .name = "Main account",
+            .initial_stop = 0.9,
+            .protected_gain = 0.5,
+            .trailing_start = 0.2,
+            .capital = 10'000};
+}
+
+void add_account(const AccountRec& account) {
+    std::optional<IndexedFile> list = pm_open_account_list();
+    ASSERT_TRUE(list && pm_store_account(*list, account));
+}
+
+void add_commission(std::string_view code, double fixed, double per_unit) {
+    const CommissionSchedule schedule{.name = std::string(code),
+                                      .bracket_count = 1,
+                                      .fixed_amounts = {fixed},
+                                      .per_unit_amounts = {per_unit}};
+    std::optional<IndexedFile> schedules = com_open_schedules();
+    ASSERT_TRUE(schedules && com_store_schedule(*schedules, schedule));
+
+    std::optional<IndexedFile> rules = com_open_rules();
+    CommisRecord rule{.code = schedule.name, .conditions = {{{">", 0.0}}}, .schedule_name = schedule.name};
+    for (const CommissionClass rule_class : {CommissionClass::Equity, CommissionClass::Option}) {
+        rule.rule_class = rule_class;
+        ASSERT_TRUE(rules && com_store_rule(*rules, rule));
+        ++rule.rule_number;
+    }
+}
+
+}  // namespace zqr::test

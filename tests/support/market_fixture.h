@@ -1,0 +1,51 @@
+#pragma once
+
+// Small pieces of market data for the sandbox, written with the libraries' own writers.
+
+#include <string>
+#include <vector>
+
+#include "optmodel/option_table.h"
+#include "optmodel/ticker_list.h"
+#include "pfstore/account.h"
+#include "tests/support/sandbox.h"
+
+namespace zqr::test {
+
+struct TickerFixture {
+    std::string symbol = "XYZ";
+    std::string name = "XYZ Corporation";
+    TickerKind kind = TickerKind::Stock;
+    PriceType price_type = PriceType::TwoDecimals;
+    std::string root = "XYZ";  // empty for a ticker without options
+    std::string dividend = "0.00";
+    int volatility = 30;
+    PriceFileStatus price_file_status = PriceFileStatus::Historical;
+    DayNumber first_option_day = kMarketDate - 14;
+
+    // One for each trading day, the last on last_day. A day opens at its close and ranges 1 % around it.
+    std::vector<double> closes = std::vector(30, 50.0);
+    DayNumber last_day = kMarketDate;
+};
+
+// The ticker's record in the Master Ticker List, its price file and its empty option price file.
+void add_ticker(const TickerFixture& ticker = {});
+
+// An option under its standard code: quote("XYZ", 4, OptionType::Call, 50, 2.25, 2.5).
+OptionPriceEntry quote(std::string_view root, int month, OptionType type, double strike, double bid = 0.0,
+                       double ask = 0.0);
+
+// Puts options on a ticker's list.
+void list_options(std::string_view symbol, const OptionPriceTable& options);
+
+// Enters a day's quotes into a root's option price file.
+void add_quotes(std::string_view root, DayNumber day, const OptionPriceTable& options);
+
+// "MAIN": a capital of 10,000, stops of 90, 50 and 20 percent, no commission code and no cut-off.
+AccountRec standard_account();
+void add_account(const AccountRec& account = standard_account());
+
+// A commission code that charges a fixed amount for each trade, and another for each share or contract.
+void add_commission(std::string_view code, double fixed, double per_unit = 0.0);
+
+}  // namespace zqr::test
