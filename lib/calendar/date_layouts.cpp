@@ -11,7 +11,7 @@ namespace zqr {
 namespace {
 
 constexpr int kYearsPerCentury = 100, kDefaultCentury = 19, kFirstFullYear = 1000;
-constexpr int kMonthsPerQuarter = 3, kFebruary = 2;
+constexpr int kMonthsPerQuarter = 3;
 constexpr std::size_t kShortNameLength = 3;
 
 constexpr std::array<std::string_view, kMonthsPerYear> kMonthNames{
