@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/files/bytes.h"
+
 namespace zqr {
 
 inline constexpr int kFontSlots = 8;
@@ -52,7 +54,6 @@ enum class FontStatus {
     UnknownSuffix = -4,
     ShortRead = -5,
     NoMemory = -6,
-    SeekFailed = -7,
     ShortBitmap = -8,
     NoMemoryForFile = -9,
     NoMemoryForGlyphs = -10,
@@ -61,6 +62,10 @@ enum class FontStatus {
 // Loads a built-in font, "IBMROM", "EGA8X8", "EGA8X14" or "VGA8X16" (or the same in lower case), or a font
 // file whose name ends in GEN, SMS, SET, FY or FYI. After a failure the slot is as it was.
 FontStatus gr_load_font(int slot, std::string_view name);
+
+// Loads a font from the content of such a file. FYI files are FY files.
+enum class FontFileKind { Gen, Sms, Set, Fy };
+FontStatus gr_load_font_image(int slot, FontFileKind kind, ConstBytes image);
 
 enum class FreeFontStatus { Ok = 0, BadSlot = -1, EmptySlot = -2 };
 FreeFontStatus gr_free_font(int slot);

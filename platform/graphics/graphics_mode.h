@@ -2,6 +2,7 @@
 
 // The graphics modes of the display adapters, and where their pixels lie in adapter memory.
 
+#include <algorithm>
 #include <optional>
 
 namespace zqr::platform {
@@ -25,6 +26,16 @@ struct Box {
     constexpr int height() const { return y2 - y1 + 1; }
     constexpr Point centre() const { return {(x1 + x2 + 1) / 2, (y1 + y2 + 1) / 2}; }
     constexpr bool contains(Point p) const { return p.x >= x1 && p.x <= x2 && p.y >= y1 && p.y <= y2; }
+
+    constexpr Point nearest_to(Point p) const {
+        return {std::max(x1, std::min(p.x, x2)), std::max(y1, std::min(p.y, y2))};
+    }
+
+    // The part that lies in another box. Without any, its width or height is 0 or less.
+    constexpr Box within(const Box& other) const {
+        return {std::max(x1, other.x1), std::max(y1, other.y1), std::min(x2, other.x2),
+                std::min(y2, other.y2)};
+    }
 
     bool operator==(const Box&) const = default;
 };
@@ -56,6 +67,12 @@ struct GraphicsMode {
     constexpr Box bounds() const { return {0, 0, width - 1, height - 1}; }
     constexpr int pixels_per_byte() const { return kBitsPerByte / bits_per_pixel; }
     constexpr int bytes_per_line() const { return width / pixels_per_byte(); }
+
+    // What a pixel of a colour holds. With two colours, all but colour 0 are lit.
+    constexpr int pixel_value(int colour) const {
+        const int bits = bits_per_pixel * planes;
+        return bits == 1 ? static_cast<int>(colour != 0) : colour & ((1 << bits) - 1);
+    }
 
     // The bytes of each plane from the first pixel to the last.
     constexpr int page_size() const { return byte_offset({width - 1, height - 1}) + 1; }
