@@ -12,7 +12,6 @@
 namespace zqr::analysis {
 namespace {
 
-constexpr double kDaysPerYear = 365.0;
 constexpr double kPercent = 100.0;
 
 // An option is known only by its month, so one that seems to run longer than this has just expired.
