@@ -1,0 +1,216 @@
+#include "analysis/search/search.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "analysis/search/screening.h"
+#include "tests/analysis/position_fixture.h"
+
+namespace zqr::test {
+namespace {
+
+using namespace analysis;
+using enum StrategyNumber;
+using Texts = std::vector<std::string>;
+using ::testing::UnorderedElementsAre;
+
+class SearchTest : public PositionTest {
+protected:
+    void list_options(std::initializer_list<OptionSortKey> keys) {
+        for (const OptionSortKey& key : keys) list_option(key, 1.0F, 1.25F);
+    }
+
+    Texts tried(StrategyNumber strategy) {
+        Texts positions;
+        const auto note = [&](const PositionLegTable& position) {
+            positions.push_back(describe(position));
+            return true;
+        };
+        strat_find_strategies(state, std::array{strategy}, {.trying = note});
+        return positions;
+    }
+
+    Texts found_straight(Side side) {
+        Texts positions;
+        for (const CandidatePosition& found : strat_find_straight(state, side, state.capital).candidates) {
+            positions.push_back(describe(found.position));
+        }
+        return positions;
+    }
+
+    SearchOutcome outcome_of(StrategyNumber strategy) {
+        return strat_find_strategies(state, std::array{strategy}).outcome;
+    }
+};
+
+TEST_F(SearchTest, EachStrategyBuildsItsLegs) {
+    list_options({call(kApril, 45), call(kApril, 50), call(kApril, 55), call(kApril, 60), put(kApril, 45),
+                  put(kApril, 50), call(kJune, 40), call(kJune, 50), call(kJune, 55), put(kJune, 45),
+                  put(kJune, 55)});
+    const struct {
+        StrategyNumber strategy;
+        std::string_view code;
+        Texts positions;
+    } cases[] = {
+        {BullSpread, "BLSPRD", {"+Apr55C -Apr60C"}},
+        {BearSpread, "BRSPRD", {"-Apr45P +Apr50P", "-Jun45P +Jun55P"}},
+        {BullishTimeSpread, "BLTSPRD", {"-Apr55C +Jun55C"}},
+        {NeutralTimeSpread, "NEUTSPRD", {"-Apr50C +Jun50C"}},
+        {BearishTimeSpread, "BRTSPRD", {"-Apr45P +Jun45P"}},
+        {DiagonalBullSpread, "DIAGBL", {"-Apr45C +Jun40C", "-Apr50C +Jun40C", "-Apr55C +Jun40C"}},
+        {DiagonalBearSpread, "DIAGBR", {"-Apr45P +Jun55P", "-Apr50P +Jun55P"}},
+        {Butterfly, "BUTTRFLY", {"-Apr50C +Apr45C +Apr55C", "-Apr55C +Apr50C +Apr60C"}},
+        {BuyStraddle, "BSTRDL", {"+Apr45C +Apr45P", "+Apr50C +Apr50P", "+Jun55C +Jun55P"}},
+        {SellStraddle, "SSTRDL", {"-Apr45C -Apr45P", "-Apr50C -Apr50P", "-Jun55C -Jun55P"}},
+        {BuyStrangle,
+         "BSTRGL",
+         {"+Apr45C +Apr50P", "+Apr50C +Apr45P", "+Apr55C +Apr45P", "+Apr55C +Apr50P", "+Jun50C +Jun45P",
+          "+Jun50C +Jun55P", "+Jun55C +Jun45P"}},
+        {SellStrangle,
+         "SSTRGL",
+         {"-Apr45C -Apr50P", "-Apr50C -Apr45P", "-Apr55C -Apr45P", "-Apr55C -Apr50P", "-Jun50C -Jun45P",
+          "-Jun50C -Jun55P", "-Jun55C -Jun45P"}},
+        {SellCoveredStraddle,
+         "SCSTRDL",
+         {"-Apr45C -Apr45P +stock", "-Apr50C -Apr50P +stock", "-Jun55C -Jun55P +stock"}},
+        {SellCoveredStrangle,
+         "SCSTRGL",
+         {"-Apr45C -Apr50P +stock", "-Apr50C -Apr45P +stock", "-Apr55C -Apr45P +stock",
+          "-Apr55C -Apr50P +stock", "-Jun50C -Jun45P +stock", "-Jun50C -Jun55P +stock",
+          "-Jun55C -Jun45P +stock"}},
+        {VariableRatioWrite,
+         "VARRCWR",
+         {"-Apr45C -Apr55C +stock", "-Apr45C -Apr60C +stock", "-Jun40C -Jun55C +stock"}},
+        {CoveredCallWrite, "COVCWR", {"-Apr55C +stock", "-Apr60C +stock", "-Jun55C +stock"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tried(c.strategy), c.positions) << c.code;
+        EXPECT_EQ(strat_strategy_code(c.strategy), c.code);
+    }
+}
+
+TEST_F(SearchTest, StrikesAreComparedInWholeUnits) {
+    list_options({call(kJune, 52), call(kJune, 52.5), put(kJune, 52)});
+    EXPECT_THAT(tried(BullSpread), IsEmpty());
+    EXPECT_THAT(tried(BuyStraddle), ElementsAre("+Jun52C +Jun52P", "+Jun52.5C +Jun52P"));
+}
+
+TEST_F(SearchTest, MonthsArePairedByNameAndOrderedByExpiration) {
+    state.pricing_date = date(1995, 11, 1);
+    state.analysis_date = date(1995, 11, 17);
+    for (int month = 1; month <= 12; ++month) list_options({call(month, 50)});
+    list_options({put(kDecember, 50)});
+    EXPECT_THAT(tried(BuyStraddle), ElementsAre("+Dec50C +Dec50P"));
+    EXPECT_THAT(tried(NeutralTimeSpread), ::testing::Contains("-Dec50C +Jan50C"));
+    EXPECT_THAT(tried(NeutralTimeSpread), Not(::testing::Contains("-Jan50C +Dec50C")));
+}
+
+TEST_F(SearchTest, OptionsOutOfTimeOrWithoutThePriceNeededStayOut) {
+    list_options({call(kMarch, 55), call(kApril, 55), call(kDecember, 55)});
+    list_option(call(kJune, 55), 0.0F, 0.25F);
+    list_option(call(kJune, 60), 0.125F, 0.0F);
+    EXPECT_THAT(tried(CoveredCallWrite), ElementsAre("-Apr55C +stock", "-Jun60C +stock"));
+    EXPECT_THAT(tried(BullSpread), ElementsAre("+Jun55C -Jun60C"));
+
+    state.analysis_date = date(1995, 4, 22);
+    EXPECT_THAT(tried(CoveredCallWrite), ElementsAre("-Jun60C +stock"));
+}
+
+TEST_F(SearchTest, TheOutcomeSaysHowFarTheSearchCame) {
+    EXPECT_EQ(outcome_of(BullSpread), SearchOutcome::NothingToTry);
+
+    list_option(call(kJune, 55), 1.0F, 1.25F);
+    list_option(call(kJune, 60), 0.5F, 0.625F);
+    EXPECT_EQ(outcome_of(BullSpread), SearchOutcome::Found);
+    state.candidate_cutoff = 90.0F;
+    EXPECT_EQ(outcome_of(BullSpread), SearchOutcome::NothingProfitable);
+    state.candidate_cutoff = 0.0F;
+    state.indicated_value = 45.0;
+    EXPECT_EQ(outcome_of(BullSpread), SearchOutcome::NothingProfitable);
+    set_capital(74.0);
+    EXPECT_EQ(outcome_of(BullSpread), SearchOutcome::NothingAffordable);
+}
+
+TEST_F(SearchTest, TheListKeepsTheTenBestAndTheOrderOfEquals) {
+    CandidateList list;
+    int serial = 0;
+    const auto record = [&](double position_return) {
+        return strat_record_candidate(
+            list, {.economics = {.profit = 1.0 * ++serial, .position_return = position_return}});
+    };
+    for (const double position_return : {5, 9, 5, 1, 2, 3, 4, 6, 7, 8}) EXPECT_TRUE(record(position_return));
+    EXPECT_FALSE(record(1.0));
+    EXPECT_TRUE(record(1.5));
+
+    std::vector<double> serials;
+    for (const CandidatePosition& candidate : list) serials.push_back(candidate.economics.profit);
+    EXPECT_THAT(serials, ElementsAre(2, 10, 9, 8, 1, 3, 7, 6, 5, 12));
+}
+
+TEST_F(SearchTest, TheSelectionCriteriaAreThoseOfTheSide) {
+    state.selection = {.short_iv_low = 0.1F,
+                       .short_iv_high = 0.5F,
+                       .long_iv_low = 0.5F,
+                       .long_iv_high = 0.1F,
+                       .bid_min = 1.0F,
+                       .bid_max = 2.0F,
+                       .ask_min = 1.5F,
+                       .ask_max = 3.0F,
+                       .short_tv_low = 0.5F,
+                       .short_tv_high = 0.25F,
+                       .long_tv_low = 0.25F,
+                       .long_tv_high = 0.5F,
+                       .volume_min = 10,
+                       .open_interest_min = 100};
+    state.any_volume = state.any_open_interest = true;
+    const struct {
+        float bid, ask, value;
+        std::int16_t implied;
+        int volume, open_interest;
+        bool bought, sold;
+    } cases[] = {
+        {2.0F, 2.0F, 2.0F, 30, 10, 100, true, true},  {2.0F, 2.0F, 2.0F, 30, 9, 100, false, false},
+        {2.0F, 2.0F, 2.0F, 30, 10, 99, false, false}, {1.0F, 1.25F, 1.25F, 30, 10, 100, false, true},
+        {2.5F, 3.0F, 2.5F, 30, 10, 100, true, false}, {2.0F, 2.0F, 3.0F, 30, 10, 100, true, false},
+        {2.0F, 2.0F, 1.0F, 30, 10, 100, false, true}, {2.0F, 2.0F, 2.0F, 20, 10, 100, true, false},
+        {2.0F, 2.0F, 2.0F, 40, 10, 100, false, true}, {2.0F, 2.0F, 2.0F, 0, 10, 100, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const ValuedOption option{
+            {"XYZRJ", put(kJune, 50), c.bid, c.ask, c.volume, c.open_interest}, c.value, 0, c.implied};
+        EXPECT_EQ(strat_option_passes_screen(option, Side::Long, state), c.bought);
+        EXPECT_EQ(strat_option_passes_screen(option, Side::Short, state), c.sold);
+    }
+
+    state.any_volume = state.any_open_interest = false;
+    const ValuedOption untraded{{"XYZFJ", call(kJune, 50), 2.0F, 2.0F}, 2.0F, 30};
+    EXPECT_TRUE(strat_option_passes_screen(untraded, Side::Long, state));
+}
+
+TEST_F(SearchTest, AStraightSearchStaysWithinTenAndKeepsToItsCondition) {
+    for (const OptionSortKey& key : {call(kMarch, 50), call(kJune, 37.5), call(kJune, 40), call(kJune, 50),
+                                     call(kJune, 60), call(kJune, 62.5), put(kJune, 45), put(kJune, 50)}) {
+        list_option(key, 20.0F, 0.125F);  // so that every one pays, bought or sold
+    }
+    state.selection.buy_condition = MoneyCondition::InTheMoney;
+    EXPECT_THAT(found_straight(Side::Long), ElementsAre("+Jun40C", "+Jun50C", "+Jun50P"));
+    EXPECT_EQ(found_straight(Side::Short).size(), 5U);
+    state.selection.sell_condition = MoneyCondition::OutOfTheMoney;
+    EXPECT_THAT(found_straight(Side::Short), UnorderedElementsAre("-Jun60C", "-Jun45P"));
+}
+
+TEST_F(SearchTest, AStraightBuyGivesUpAContractForTheCommission) {
+    charge_commissions();
+    list_option(call(kJune, 50), 1.75F, 2.0F);
+    const auto contracts_for = [&](double capital) {
+        const SearchResult result = strat_find_straight(state, Side::Long, capital);
+        return result.candidates.empty() ? 0 : result.candidates.front().position.slots[0].quantity;
+    };
+    EXPECT_EQ(contracts_for(1028.0), 5);
+    EXPECT_EQ(contracts_for(1027.0), 4);
+    EXPECT_EQ(strat_find_straight(state, Side::Long, 221.0).outcome, SearchOutcome::NothingAffordable);
+}
+
+}  // namespace
+}  // namespace zqr::test
