@@ -1,0 +1,193 @@
+#include "analysis/analysis_loop.h"
+
+#include <random>
+
+#include "analysis/help.h"
+#include "analysis/program.h"
+#include "lib/help/help.h"
+#include "optmodel/option_price_file.h"
+#include "optmodel/option_settings.h"
+#include "pfstore/last_selection.h"
+#include "pfstore/transaction.h"
+#include "tests/support/market_fixture.h"
+#include "tests/support/suite_test.h"
+
+namespace zqr::test {
+namespace {
+
+using namespace analysis;
+
+class AnalysisFlow : public SuiteTest {
+protected:
+    // The stock XYZ at 50, with April options quoted on the market date, and the account MAIN.
+    static void add_market(const TickerFixture& ticker = {}) {
+        const OptionPriceTable options{quote("XYZ", 4, OptionType::Call, 45, 5.5, 5.75),
+                                       quote("XYZ", 4, OptionType::Call, 50, 2.25, 2.5),
+                                       quote("XYZ", 4, OptionType::Call, 55, 0.5, 0.625),
+                                       quote("XYZ", 4, OptionType::Put, 45, 0.25, 0.375),
+                                       quote("XYZ", 4, OptionType::Put, 50, 1.75, 2.0)};
+        add_ticker(ticker);
+        list_options("XYZ", options);
+        add_quotes("XYZ", kMarketDate, options);
+
+        AccountRec account = standard_account();
+        account.commission_code = "FLAT";
+        add_account(account);
+        add_commission("FLAT", 20, 1);
+    }
+
+    // Scripts a message that is expected, and its closing.
+    platform::MemoryConsole& expect_help(Help message) {
+        return console.then(shows_help(message)).press(Key::Esc);
+    }
+
+    // Scripts the way out from the date prompt, and plays the script.
+    void leave_and_run() {
+        console.then(shows("Accept current market date")).press(Key::Esc);
+        console.then(shows("Enter ticker symbol")).press(Key::Esc);
+        ana_run_analysis();
+    }
+
+    static std::string economics() {
+        std::string values;
+        for (int row = 10; row <= 14; ++row) values += screen_at(row, 57, 21) + "\n";
+        return values;
+    }
+
+    const HelpFile help_file{kHelpFile};
+};
+
+TEST_F(AnalysisFlow, ATypedPositionIsEvaluatedAndSavedWithItsCommission) {
+    add_market();
+    console.type("xyz\r\rmain\r").then([] {
+        EXPECT_THAT(screen_row(1), HasSubstr("symbol XYZ      date 03/15/95    account  MAIN"));
+        EXPECT_THAT(screen_row(3), HasSubstr(" Stock Trend "));
+        EXPECT_EQ(screen_at(9, 2, 29), "current                 50.00");
+        EXPECT_EQ(screen_at(10, 2, 29), "volatility                 30");
+        EXPECT_EQ(screen_at(13, 2, 29), "analysis date        04/21/95");
+        EXPECT_EQ(screen_at(15, 2, 29), "capital              10000.00");
+    });
+    console.type("ob2\r").press(Key::Down).press(Key::CtrlEnter).press(Key::Esc);
+    console.then(shows("cash outlay & commis     522.00"));
+    console.press(Key::Esc).then(shows("Buy     2 XYZDJ Apr  50.00 Call    2.50")).type("y\r\r");
+    leave_and_run();
+
+    OpenAccount account = pm_open_account("MAIN").value();
+    const TransactionRecord record = pm_get_transaction(account.transactions, {1000}).value();
+    EXPECT_EQ(record.ticker, "XYZDJ");
+    EXPECT_EQ(record.fees, 22.0);
+    EXPECT_EQ(record.cost, 522.0);
+    EXPECT_EQ(pm_read_last_selection(LastSelectionFile::Ticker), "XYZ");
+    EXPECT_EQ(pm_read_last_selection(LastSelectionFile::Account), "MAIN");
+    EXPECT_THAT(opt_read_setting(SettingsFileKind::StrategyFlags), IsEmpty());
+}
+
+TEST_F(AnalysisFlow, NewDataGivesTheFiguresOfAFreshEvaluation) {
+    add_market();
+    std::string before, after;
+    const auto write_a_put = [&] {
+        console.type("ocs3\r").press(Key::PgDn).press(Key::CtrlEnter).press(Key::Esc);
+    };
+
+    console.type("xyz\r\rmain\r");
+    write_a_put();
+    console.then([&] { before = economics(); });
+    console.type("d45\r7.5\r6\r\r40\r\r").then([&] { after = economics(); });
+    write_a_put();
+    console.then([&] { EXPECT_EQ(economics(), after); }).press(Key::Esc).type("n");
+    leave_and_run();
+
+    EXPECT_NE(after, before);
+    EXPECT_EQ(opt_read_interest_rate(), 7.5);
+}
+
+TEST_F(AnalysisFlow, TheMenuBrowsesAndTheStrategyFlagsAreSavedAtTheEnd) {
+    add_market();
+    console.type("xyz\r\rmain\r").press(Key::Down).then([] { EXPECT_EQ(screen_at(22, 2, 5), "XYZPJ"); });
+    console.type("s").press(Key::Down).type("i").press(Key::Esc, 2);
+    leave_and_run();
+    EXPECT_EQ(opt_read_setting(SettingsFileKind::StrategyFlags), "AIAAAAAAAAAAAAAAA");
+}
+
+TEST_F(AnalysisFlow, ThePromptsExplainWhatTheyRefuse) {
+    add_market();
+    add_ticker({.symbol = "PLAIN", .root = ""});
+    console.type("\rnone\r");
+    expect_help(Help::TickerNotListed).type("plain\r");
+    expect_help(Help::TickerWithoutOptions).type("xyz\r\rnone\r");
+    expect_help(Help::UnknownAccount).press(Key::Esc);
+    leave_and_run();
+    EXPECT_THAT(pm_read_last_selection(LastSelectionFile::Ticker), IsEmpty());
+}
+
+TEST_F(AnalysisFlow, WithoutAnAccountListTheDateIsAskedAgain) {
+    add_ticker();
+    console.type("xyz\r\r");
+    expect_help(Help::NoAccountList);
+    leave_and_run();
+}
+
+TEST_F(AnalysisFlow, ADayWithoutQuotesWaitsForTypedPrices) {
+    add_market();
+    console.type("xyz\r031495main\r").then(shows("XYZDI Apr   45.00 Call      "));
+    for (const std::string_view command : {"o", "b", "w", "s"}) {
+        console.type(command);
+        expect_help(Help::PricesMissing);
+    }
+    console.type("p5.5\r5.75\r").press(Key::Esc).type("o").then(shows("(B)uy Option")).press(Key::Esc, 2);
+    leave_and_run();
+}
+
+TEST_F(AnalysisFlow, ADayWithoutACloseAsksForTheValueAndShowsNoTrend) {
+    add_market({.last_day = kMarketDate - 1});
+    console.type("xyz\r\rmain\r").then(shows("Enter current value")).press(Key::Esc);
+    console.then(shows("Enter ticker symbol")).type("\r\r\r123.45\r").then([] {
+        EXPECT_EQ(screen_at(9, 20, 11), "     123.45");
+        EXPECT_EQ(screen_at(14, 20, 11), "     123.45");
+        EXPECT_EQ(screen_at(4, 2, 32), std::string(32, ' '));
+    });
+    console.press(Key::Esc);
+    leave_and_run();
+}
+
+TEST_F(AnalysisFlow, ATickerWithoutAnyOptionsEndsTheAnalysis) {
+    add_ticker();
+    add_account();
+    console.type("xyz\r\rmain\r");
+    expect_help(Help::NoOptionList);
+    ana_run_analysis();
+}
+
+TEST_F(AnalysisFlow, AnUnreadablePriceFileDoesNotTrapTheUser) {
+    add_market();
+    write_file(opt_price_file_path("XYZ"), "short");
+    console.type("xyz\rmain\r").press(Key::Esc).then(shows("Enter ticker symbol")).press(Key::Esc);
+    ana_run_analysis();
+}
+
+TEST_F(AnalysisFlow, RandomKeysLeaveTheAccountReadable) {
+    add_market();
+    std::vector keys{Key::Up,       Key::Down,    Key::Left,  Key::Right,         Key::PgUp, Key::PgDn,
+                     Key::CtrlHome, Key::CtrlEnd, Key::CtrlD, Key::CtrlBackspace, Key::F1};
+    for (const char character : std::string_view("\r\r\r\r\n\n\n\x1b\x1b\x1b"
+                                                 "dpoobbwsigylhc01259.-+"))
+        keys.push_back(key_for(character));
+
+    std::mt19937 random(1600);
+    for (int run = 0; run < 40; ++run) {
+        console.type("xyz\r\rmain\r");
+        console.set_key_source(
+            [&, left = 400]() mutable { return left-- > 0 ? keys[random() % keys.size()] : Key::Esc; });
+        ana_run_analysis();
+    }
+
+    OpenAccount account = pm_open_account("MAIN").value();
+    IndexedFile& file = account.transactions;
+    for (auto entry = pm_first_transaction(file); entry; entry = pm_next_transaction(file)) {
+        EXPECT_GT(entry->record.quantity, 0) << entry->key.text();
+    }
+    EXPECT_FALSE(file.failed());
+}
+
+}  // namespace
+}  // namespace zqr::test

@@ -1,0 +1,193 @@
+#include "analysis/transfer.h"
+
+#include "analysis/account.h"
+#include "analysis/screens/transfer_dialog.h"
+#include "lib/text/text.h"
+#include "pfstore/transaction.h"
+#include "tests/analysis/screen_fixture.h"
+#include "tests/support/file_fault.h"
+#include "tests/support/market_fixture.h"
+
+namespace zqr::test {
+namespace {
+
+using namespace analysis;
+
+class PositionTransfer : public AnalysisScreenTest {
+protected:
+    PositionTransfer() {
+        add_ticker();
+        add_account();
+        state.account_code = "MAIN";
+        state.position = {{{{.side = Side::Short,
+                             .units = 100,
+                             .price = 2.25,
+                             .quantity = 5,
+                             .symbol = "XYZDJ",
+                             .commission = 30},
+                            {.side = Side::Long,
+                             .units = 100,
+                             .price = 2.0,
+                             .quantity = 2,
+                             .symbol = "XYZPJ",
+                             .commission = 20},
+                            {.kind = LegKind::Stock,
+                             .units = 1,
+                             .price = 50,
+                             .quantity = 500,
+                             .extra_shares = 300,
+                             .symbol = "XYZ",
+                             .commission = 40}}},
+                          3};
+    }
+
+    static OpenAccount open(std::string_view code) { return pm_open_account(code).value(); }
+
+    // Key, kind, issue, ticker, quantity x units, price, fees, cost and price types of each record.
+    static std::vector<std::string> records(std::string_view code) {
+        OpenAccount account = open(code);
+        std::vector<std::string> lines;
+        for (auto at = pm_first_transaction(account.transactions); at;
+             at = pm_next_transaction(account.transactions)) {
+            const TransactionRecord& r = at->record;
+            lines.push_back(txt_printf("%s %c%c %s %dx%d %g %g %g %c%c", at->key.text().c_str(),
+                                       static_cast<char>(r.kind), static_cast<char>(r.issue),
+                                       r.ticker.c_str(), r.quantity, r.units, r.price, r.fees, r.cost,
+                                       static_cast<char>(r.storage_type), static_cast<char>(r.display_type)));
+        }
+        return lines;
+    }
+
+    static TransactionRecord main_record(const TransactionKey& key) {
+        OpenAccount account = open("MAIN");
+        return pm_get_transaction(account.transactions, key).value();
+    }
+
+    StoreOutcome store() const { return ana_store_position(ana_make_transfer(state), "MAIN"); }
+
+    static void expect_no_confirmation() { EXPECT_THAT(screen_text(), Not(HasSubstr("Position saved"))); }
+};
+
+TEST_F(PositionTransfer, SeveralLegsBecomeAStrategyWithTheStockFirst) {
+    ASSERT_EQ(store(), StoreOutcome::Stored);
+
+    // The net premium is 25000 - 1125 + 400.
+    EXPECT_THAT(records("MAIN"),
+                ElementsAre("1000* PP SPREAD 1x1 24275 90 24365 DD", "1000A BS XYZ 500x1 50 40 0 DD",
+                            "1000B SE XYZDJ 5x100 2.25 30 0 FF", "1000C BE XYZPJ 2x100 2 20 0 FF"));
+    const TransactionRecord header = main_record({1000, KeySuffix::Header});
+    EXPECT_EQ(header.date, kMarketDate);
+    EXPECT_EQ(header.last_update, kMarketDate);
+    EXPECT_EQ(header.stop_type, StopType::Variable);
+    EXPECT_DOUBLE_EQ(header.stop, 21847.5);
+    EXPECT_EQ(header.profit, -180.0);
+    EXPECT_EQ(header.action, "HP");
+    EXPECT_EQ(main_record(TransactionKey::leg(1000, 1)).stop_type, StopType::None);
+}
+
+TEST_F(PositionTransfer, OneLegBecomesAPlainTransactionUnderTheNextNumber) {
+    state.position.leg_count = 1;
+    ASSERT_EQ(store(), StoreOutcome::Stored);
+    state.ticker_kind = TickerKind::Index;
+    state.position.slots[0].side = Side::Long;
+    ASSERT_EQ(store(), StoreOutcome::Stored);
+
+    EXPECT_THAT(records("MAIN"),
+                ElementsAre("1000  SE XYZDJ 5x100 2.25 30 1095 FF", "1001  BI XYZDJ 5x100 2.25 30 1155 FF"));
+    EXPECT_DOUBLE_EQ(main_record({1000, KeySuffix::Single}).stop, 2.475);
+}
+
+TEST_F(PositionTransfer, ALegWithoutQuantityLeavesItsLetterFree) {
+    state.position.slots[0].quantity = 0;
+    ASSERT_EQ(store(), StoreOutcome::Stored);
+    EXPECT_THAT(records("MAIN"),
+                ElementsAre("1000* PP SPREAD 1x1 25400 60 25460 DD", "1000A BS XYZ 500x1 50 40 0 DD",
+                            "1000C BE XYZPJ 2x100 2 20 0 FF"));
+}
+
+TEST_F(PositionTransfer, EachAccountGetsItsOwnAnswerToTheShareDialog) {
+    AccountRec second = standard_account();
+    second.code = "OTHER";
+    add_account(second);
+    state.strategy_code = "COVCWR";
+
+    console.type("y\r").then(shows("Total shares of stock to be purchased:   300")).type("0\r");
+    console.then(shows("Position saved to account: MAIN"));
+    console.type("other\r501\r").then(shows("Enter number of shares: 500")).type("100\r");
+    console.then(shows("Position saved to account: OTHER")).type("\r");
+    ana_ask_to_save_position(state);
+
+    EXPECT_THAT(records("MAIN"),
+                ElementsAre("1000* PP SPREAD 1x1 -725 50 -675 DD", "1000A SE XYZDJ 5x100 2.25 30 0 FF",
+                            "1000B BE XYZPJ 2x100 2 20 0 FF"));
+    EXPECT_THAT(records("OTHER"), ElementsAre("1000* PP COVCWR 1x1 4275 90 4365 DD",
+                                              "1000A BS XYZ 100x1 50 40 0 DD", testing::_, testing::_));
+}
+
+TEST_F(PositionTransfer, NoAndEscapeStoreNothing) {
+    for (const std::string_view keys : {"n", "\r", "\x1b", "y\x1b", "y\r\x1b\x1b"}) {
+        console.type(keys);
+        ana_ask_to_save_position(state);
+    }
+    EXPECT_THAT(records("MAIN"), IsEmpty());
+}
+
+TEST_F(PositionTransfer, AnUnknownAccountTakesAnEarlierConfirmationAway) {
+    state.position.leg_count = 2;
+    console.type("\rnone\r")
+        .then(shows_help(Help::UnknownAccount))
+        .press(Key::Esc)
+        .then(expect_no_confirmation)
+        .press(Key::Esc);
+    ana_offer_transfer(state);
+}
+
+TEST_F(PositionTransfer, AFullAccountIsLeftAsItIs) {
+    {
+        OpenAccount account = open("MAIN");
+        ASSERT_TRUE(pm_store_transaction(account.transactions, {kLastTransactionNumber},
+                                         {.number = kLastTransactionNumber}));
+    }
+    console.type("\r\r")
+        .then(shows_help(Help::AccountFull))
+        .press(Key::Esc)
+        .then(expect_no_confirmation)
+        .press(Key::Esc);
+    ana_offer_transfer(state);
+    EXPECT_EQ(records("MAIN").size(), 1U);
+}
+
+TEST_F(PositionTransfer, AFailedWriteStoresNothingAndIsNotConfirmed) {
+    ASSERT_EQ(store(), StoreOutcome::Stored);
+    const std::vector<std::string> before = records("MAIN");
+    console.set_key_source([] { return Key::Esc; });
+
+    for (int n = 1;; ++n) {
+        const FileFault fault(n);
+        console.type("\r\r");
+        ana_offer_transfer(state);
+        if (!fault.struck()) break;
+        expect_no_confirmation();
+        EXPECT_EQ(records("MAIN"), before) << "write " << n;
+    }
+    EXPECT_THAT(screen_text(), HasSubstr("Position saved"));
+    EXPECT_EQ(records("MAIN").size(), 8U);
+}
+
+TEST_F(PositionTransfer, TheSavedSharesOfThisTickerAloneCountAsHoldings) {
+    PositionLeg& stock = state.position.slots[2];
+    ASSERT_EQ(store(), StoreOutcome::Stored);
+    stock.symbol = "xyz";
+    ASSERT_EQ(store(), StoreOutcome::Stored);
+    stock.side = Side::Short;
+    ASSERT_EQ(store(), StoreOutcome::Stored);
+    stock.symbol = "ABC";
+    ASSERT_EQ(store(), StoreOutcome::Stored);
+
+    EXPECT_TRUE(ana_sum_account_holdings(state));
+    EXPECT_EQ(state.held_long_shares, 1000.0);
+    EXPECT_EQ(state.held_short_shares, 500.0);
+}
+
+}  // namespace
+}  // namespace zqr::test
