@@ -1,0 +1,219 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "lib/commission/commission.h"
+#include "lib/prices/market_file.h"
+#include "optmodel/expiration.h"
+#include "optmodel/option_list.h"
+#include "optmodel/option_price_file.h"
+#include "optmodel/option_valuation.h"
+#include "optmodel/underlying_close.h"
+#include "standins/data/data_set.h"
+#include "standins/data/load.h"
+#include "standins/data/program.h"
+#include "standins/data/sample.h"
+#include "tests/support/sample_data.h"
+#include "tests/support/suite_test.h"
+
+namespace zqr::test {
+namespace {
+
+using namespace standins;
+namespace fs = std::filesystem;
+
+const std::string kPrices = "Date,Open,High,Low,Close,Volume\n";
+const std::string kQuotes = "Date,Month,Type,Strike,Bid,Ask,Code\n";
+const std::string kBreadth = "Date,Advancing,Declining,NewHighs,NewLows,UpVolume,DownVolume\n";
+
+void put(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+std::map<fs::path, std::string> files_under(const fs::path& directory) {
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(directory)) {
+        if (!entry.is_regular_file()) continue;
+        files[entry.path().lexically_relative(directory)] =
+            (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
+    }
+    return files;
+}
+
+TiclistRecord listed(std::string_view ticker) {
+    return opt_lookup_ticker(ticker, CheckVolatility::No).record;
+}
+
+class DataProgram : public SuiteTest {
+protected:
+    DataProgram() {
+        // As a spreadsheet writes it.
+        put("in/tickers.csv",
+            "\xEF\xBB\xBFticker,Name,Root,Volatility,DividendDate\r\nacme,\"Acme, \"\"the\"\" works\",ACM,30,1995-04-03\r\n,,,,\r\n");
+        put("in/prices/ACME.csv", kPrices + "1995-03-15,46,48,45,47.5,1000\n1995-03-14,45,46,44,45.13,900\n");
+        put("in/options/ACME.csv",
+            kQuotes + "1995-03-15,Apr,Put,45,0.75,1,\n1995-03-15,Apr,C,46,3,3.25,ACMDZ\n");
+        put("in/breadth.csv", kBreadth + "1995-03-13,1200,800,50,20,7000,3000\n");
+    }
+
+    int run(std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "ZQRDATA");
+        return dat_main(CommandLine(static_cast<int>(arguments.size()), arguments.data()), out, errors);
+    }
+
+    std::string quote_file = opt_price_file_path("ACM");
+    std::ostringstream out;
+    std::ostringstream errors;
+};
+
+TEST_F(DataProgram, LoadsIntoAnEmptyDirectory) {
+    fs::create_directory("new");
+    fs::current_path("new");
+    ASSERT_EQ(run({"load", "../in"}), 0) << errors.str();
+    EXPECT_THAT(out.str(), HasSubstr("1995-03-15"));
+
+    settings() = {};
+    ASSERT_TRUE(prm_access_settings());
+    EXPECT_EQ(settings().market_date, kMarketDate);
+    EXPECT_EQ(listed("ACME").name, "Acme, \"the\" works");
+    EXPECT_NEAR(opt_read_underlying_close("ACME", kMarketDate - 1).price, 45.13, 1e-6);
+    EXPECT_EQ(opt_load_option_list("ACME").value().size(), 2U);
+    const OptionPriceTable options = opt_load_day_prices(quote_file, kMarketDate).options;
+    ASSERT_EQ(options.size(), 2U);
+    EXPECT_EQ(options[0].code + options[1].code, "ACMDZACMPI");
+    // The file starts on Friday the 10th, and Monday's record follows the header's.
+    EXPECT_EQ(file_bytes(mkt_file_path()).substr(0, 4), hex("AC 15 AF 15"));
+    EXPECT_EQ(file_bytes(mkt_file_path()).substr(32, 4), hex("B0 04 20 03"));
+}
+
+TEST_F(DataProgram, LoadingAgainKeepsWhatWasThere) {
+    put("in/trendlines.csv",
+        "Ticker,FirstDate,FirstPrice,SecondDate,SecondPrice\nACME,1995-03-01,40,1995-03-14,44\n");
+    ASSERT_THAT(dat_load_folder("in"), IsEmpty());
+    const OptionPriceEntry typed{"ACMPI", {4, OptionType::Put, 4500}, 0.5F, 0.625F};
+    ASSERT_TRUE(opt_enter_day_prices(quote_file, kMarketDate, {&typed, 1}));
+    ASSERT_TRUE(opt_update_ticlist("ACME", {.volatility_percent = 41}));
+
+    put("new/settings.csv", "DateFormat\nDD.MM.YY\n");
+    put("new/tickers.csv", "Ticker,Root\nACME,ACM\n");
+    put("new/prices/acme.csv", kPrices + "1995-03-16,48,49,47,48.25,\n");
+    put("new/options/ACME.csv", kQuotes + "1995-03-15,Apr,Put,45,9,10,\n1995-03-16,May,Put,50,4,5,\n" +
+                                    "1993-03-16,May,Put,50,4,5,\n1995-03-01,May,Put,50,6,7,\n");
+    put("new/breadth.csv", kBreadth + "1995-03-14,1,2,3,4,5,6\n");
+    ASSERT_THAT(dat_load_folder("new"), IsEmpty());
+
+    EXPECT_EQ(settings().market_date, kMarketDate + 1);
+    const TiclistRecord ticker = listed("ACME");
+    EXPECT_EQ(ticker.volatility_text + ' ' + ticker.dividend_date + ' ' + ticker.first_price_date,
+              "41 03.04.95 01.03.95");
+    EXPECT_EQ(opt_read_underlying_close("ACME", kMarketDate).price, 47.5);
+    EXPECT_EQ(opt_read_underlying_close("ACME", kMarketDate + 1).price, 48.25);
+    EXPECT_EQ(tkr_read_trend_lines("ACME").value()[0].second_price, 44.0F);
+    EXPECT_EQ(opt_lookup_day_prices(quote_file, kMarketDate, "ACMPI").value().bid, 0.5F);
+    EXPECT_EQ(opt_lookup_day_prices(quote_file, kMarketDate + 1, "ACMQJ").value().bid, 4.0F);
+    EXPECT_EQ(opt_lookup_day_prices(quote_file, date(1995, 3, 1), "ACMQJ").value().bid, 6.0F);
+    EXPECT_EQ(opt_load_option_list("ACME").value().size(), 3U);
+    EXPECT_EQ(file_bytes(mkt_file_path()).substr(32, 2) + file_bytes(mkt_file_path()).substr(64, 2),
+              hex("B0 04 01 00"));
+}
+
+TEST_F(DataProgram, ABadRowIsNamedAndNothingChanges) {
+    const std::array<std::string, 3> cases[] = {
+        {"prices/ACME.csv", kPrices + "1995-03-16,1,1,1,1,1\n1995-02-30,1,1,1,1,1",
+         "ACME.csv:3: Date must be a date"},
+        {"prices/ACME.csv", kPrices + "1995-03-18,1,1,1,1,1", "ACME.csv:2: the date is on a weekend"},
+        {"prices/ACME.csv", kPrices + "1995-03-16,1,1,1,nan,1", "Close must be a number from 0 to 65535"},
+        {"prices/ACME.csv", kPrices + "1995-03-16,1,1,1,1,1,000", "the row has 7 cells"},
+        {"prices/ACME.csv", "Date,Open,High,Low\n1995-03-16,1,1,1", "Close is missing"},
+        {"prices/OTHER.csv", kPrices, "OTHER.csv: the ticker is not in tickers.csv"},
+        {"options/ACME.csv", kQuotes + "1995-04-14,May,Put,45,1,2,", "no trading day"},
+        {"options/ACME.csv", kQuotes + "1995-03-16,May,Put,45,1,2,ACMEI", "Code must be ACMQ"},
+        {"options/ACME.csv", kQuotes + "1995-03-16,May,P,5,1,2,\n1995-03-16,May,P,105,1,2,",
+         "its code ACMQA"},
+        {"tickers.csv", "Ticker\n../X", "Ticker must be at most 8 letters and digits"},
+        {"tickers.csv", "Ticker,Root\nOTHER,ACM", "holds the prices of another ticker"},
+        {"tickers.csv", "Ticker,Root,Keep\nACME,ACM,Current", "would lose its history"},
+        {"settings.csv", "DateFormat\nMM-DD-YY", "settings.csv:2: DateFormat must be"},
+        {"commissions.csv", "Code,Class,Schedule\nSTD,Equity,NONE", "the schedule is not in schedules.csv"},
+    };
+    ASSERT_THAT(dat_load_folder("in"), IsEmpty());
+    for (const auto& [name, text, message] : cases) {
+        fs::remove_all("bad");
+        put("bad/tickers.csv", "Ticker,Root,Volatility\nACME,ACM,55\n");
+        put("bad/" + name, text);
+        const auto before = files_under(".");
+        errors.str("");
+        EXPECT_EQ(run({"load", "bad"}), 1) << message;
+        EXPECT_THAT(errors.str(), HasSubstr(message));
+        EXPECT_TRUE(files_under(".") == before) << message;
+    }
+}
+
+TEST_F(DataProgram, RefusesAWrongCommandLineAndSparesTheUsersFiles) {
+    EXPECT_EQ(run({"load"}), 2);
+    EXPECT_EQ(run({"sample", "out", "03/15/95"}), 2);
+    EXPECT_EQ(run({"load", "missing"}), 1);
+    const auto before = files_under("in");
+    EXPECT_EQ(run({"sample", "in"}), 1);
+    EXPECT_TRUE(files_under("in") == before);
+}
+
+TEST_F(DataProgram, TheSampleIsTheSameForTheSameTradingDay) {
+    ASSERT_EQ(run({"sample", "friday"}), 0);
+    ASSERT_EQ(run({"sample", "friday", "1995-03-10"}), 0);
+    ASSERT_EQ(run({"sample", "sunday", "1995-03-12"}), 0);
+    EXPECT_TRUE(files_under("friday") == files_under("sunday"));
+}
+
+TEST_F(DataProgram, ACodesRulesReplaceAllThatItHad) {
+    load_sample();
+    const auto commission = [](SecurityType type, float principal, std::int16_t quantity) {
+        com_free_tables();
+        return com_compute_commission("STD", {type, principal, quantity}, 0).value();
+    };
+    EXPECT_FLOAT_EQ(commission(SecurityType::Stock, 10000, 200), 75);
+    EXPECT_FLOAT_EQ(commission(SecurityType::EquityOption, 4000, 20), 45);
+    EXPECT_FLOAT_EQ(commission(SecurityType::EquityOption, 200, 1), 25);
+
+    put("new/schedules.csv", "Schedule,PerUnit\nFLAT,0.65\n");
+    put("new/commissions.csv", "Code,Class,Schedule,Variable,Test,Value\nSTD,Option,FLAT,Size,>,1\n");
+    ASSERT_THAT(dat_load_folder("new"), IsEmpty());
+    EXPECT_FLOAT_EQ(commission(SecurityType::EquityOption, 4000, 20), 13);
+    EXPECT_FLOAT_EQ(commission(SecurityType::EquityOption, 200, 1), 0);
+    EXPECT_DOUBLE_EQ(pm_open_account("SMALL").value().account.discount, 0.25);
+}
+
+class Sample : public SuiteTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Sample, HasSoundQuotesOnItsLastDay) {
+    const DayNumber day = csv_parse_date(GetParam()).value();
+    ASSERT_THAT(dat_write_sample("sample", day), IsEmpty());
+    settings().market_date = 0;
+    write_settings_file();
+    ASSERT_THAT(dat_load_folder("sample"), IsEmpty());
+    ASSERT_EQ(settings().market_date, day);
+    EXPECT_EQ(opt_load_option_list("BROAD").value().size(), 243U);
+    EXPECT_EQ(opt_load_day_prices(opt_price_file_path("BRD"), day).options.size(), 243U);
+
+    for (const char* symbol : {"UPCO", "DOWNE", "LEVEL", "BROAD"}) {
+        const TiclistRecord ticker = listed(symbol);
+        const ValuationBasis basis{day, opt_read_underlying_close(symbol, day).price,
+                                   ticker.annual_dividend(), ticker.volatility(), 4.3};
+        const OptionPriceTable options =
+            opt_load_day_prices(opt_price_file_path(ticker.option_root), day).options;
+        EXPECT_GT(options.size(), 40U) << symbol;
+        for (const OptionPriceEntry& option : options) {
+            EXPECT_GT(opt_years_to_expiry(option.key.month, day).years, kMinYearsToExpiry) << option.code;
+            const double value = opt_value_option(option, basis).value().model.value;
+            EXPECT_NEAR(option.bid, value, 0.01 * basis.stock_price + 0.02 * value + 0.1) << option.code;
+        }
+    }
+}
+
+// The nearest month is at its nearest, has just expired, and lies in the next year.
+INSTANTIATE_TEST_SUITE_P(Dates, Sample, ::testing::Values("1995-03-03", "2025-04-21", "2026-12-24"));
+
+}  // namespace
+}  // namespace zqr::test
