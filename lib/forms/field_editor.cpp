@@ -122,15 +122,7 @@ class TextScreenView final : public FieldView {
 public:
     explicit TextScreenView(const FieldDesc& field) : field_(field) {}
 
-    Key show_and_wait(const FieldText& edit) override {
-        show_field(field_, colours().field_edit, edit.picture, edit.text);
-        scr_set_cursor(field_.row, field_.col + edit.position);
-        scr_show_cursor(edit.inserting ? kBlockCursor : kUnderlineCursor);
-        const Key key = kbd_get_key();
-        scr_hide_cursor();
-        return key;
-    }
-
+    Key show_and_wait(const FieldText& edit) override { return fld_show_and_wait(field_, edit); }
     void show_help() override { hlp_show_message(field_.help); }
 
 private:
@@ -156,6 +148,15 @@ FieldResult fld_edit(const FieldDesc& field, std::string_view initial) {
 
 void fld_show(const FieldDesc& field, ColourPair colours, std::string_view text) {
     show_field(field, colours, field.picture, text);
+}
+
+Key fld_show_and_wait(const FieldDesc& field, const FieldText& edit) {
+    show_field(field, colours().field_edit, edit.picture, edit.text);
+    scr_set_cursor(field.row, field.col + edit.position);
+    scr_show_cursor(edit.inserting ? kBlockCursor : kUnderlineCursor);
+    const Key key = kbd_get_key();
+    scr_hide_cursor();
+    return key;
 }
 
 FieldBuffers fld_alloc_buffers(std::span<const FieldDesc> form) {

@@ -18,6 +18,9 @@ FieldResult fld_edit(const FieldDesc& field, std::string_view initial = {});
 // Blanks a field, then writes its picture and the text over it.
 void fld_show(const FieldDesc& field, ColourPair colours, std::string_view text);
 
+// Shows a field that is being edited, with the cursor in it, and waits for a key.
+Key fld_show_and_wait(const FieldDesc& field, const FieldText& edit);
+
 // The texts of a form, one for each field.
 using FieldBuffers = std::vector<std::string>;
 FieldBuffers fld_alloc_buffers(std::span<const FieldDesc> form);

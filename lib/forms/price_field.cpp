@@ -74,10 +74,8 @@ std::string price_text(double value, PriceType format) {
 // --- The keys
 
 bool leaves_field(Key key) {
-    constexpr std::array kLeavingKeys{
-        Key::Up,       Key::Down,  Key::PgUp,      Key::PgDn, Key::CtrlHome, Key::CtrlEnd,      Key::CtrlPgUp,
-        Key::CtrlPgDn, Key::Enter, Key::CtrlEnter, Key::Esc,  Key::Plus,     Key::CtrlBackspace};
-    return std::ranges::find(kLeavingKeys, key) != kLeavingKeys.end();
+    constexpr std::array kLeavingKeys{Key::Enter, Key::CtrlEnter, Key::Esc, Key::Plus, Key::CtrlBackspace};
+    return fld_is_paging_key(key) || std::ranges::find(kLeavingKeys, key) != kLeavingKeys.end();
 }
 
 void clear_text(FieldText& edit) {
@@ -106,19 +104,10 @@ bool apply_editing_key(Key key, FieldText& edit) {
     return true;
 }
 
-Key show_and_wait(const FieldDesc& field, const FieldText& edit) {
-    fld_show(field, colours().field_edit, edit.text);
-    scr_set_cursor(field.row, field.col + edit.position);
-    scr_show_cursor(edit.inserting ? kBlockCursor : kUnderlineCursor);
-    const Key key = kbd_get_key();
-    scr_hide_cursor();
-    return key;
-}
-
 // Returns the key that ended the editing.
 Key edit_text(const FieldDesc& field, FieldText& edit) {
     for (;;) {
-        const Key key = show_and_wait(field, edit);
+        const Key key = fld_show_and_wait(field, edit);
         if (leaves_field(key)) return key;
         if (key == Key::F1) hlp_show_message(field.help);
         if (apply_editing_key(key, edit) || is_extended(key)) continue;
