@@ -1,0 +1,140 @@
+#include "pfstore/price_update.h"
+
+#include <vector>
+
+#include "lib/files/error_log.h"
+#include "lib/settings/settings.h"
+#include "pfstore/option_info.h"
+#include "tests/support/file_fault.h"
+#include "tests/support/market_fixture.h"
+#include "tests/support/suite_test.h"
+
+namespace zqr::test {
+namespace {
+
+constexpr DayNumber kFriday = kMarketDate - 5, kMonday = kMarketDate - 2, kTuesday = kMarketDate - 1;
+
+TransactionRecord opened_on_friday(char kind, char issue, std::string ticker, double price) {
+    TransactionRecord record{.date = kFriday,
+                             .kind = TransactionKind{kind},
+                             .issue = SecurityType{issue},
+                             .ticker = std::move(ticker),
+                             .price = price,
+                             .last_update = kFriday};
+    record.reset_prices();
+    return record;
+}
+
+// Current, high, low and the last update day.
+auto has_prices(double current, double high, double low, DayNumber day) {
+    return ::testing::ResultOf(
+        [](const TransactionRecord& r) { return std::tuple(r.current, r.high, r.low, r.last_update); },
+        std::tuple(current, high, low, day));
+}
+
+class PriceUpdateTest : public SuiteTest {
+protected:
+    TransactionRecord updated(TransactionRecord record) {
+        EXPECT_TRUE(
+            pm_update_position_prices(record, file, [&](DayNumber day) { priced_days.push_back(day); }));
+        return record;
+    }
+
+    // The April 50 call, quoted from the day before the purchase on, but not on Tuesday.
+    static void add_call(std::string_view symbol, std::string_view code_root) {
+        list_options(symbol, {quote(code_root, 4, OptionType::Call, 50)});
+        for (const auto& [day, bid] :
+             {std::pair<DayNumber, double>{kFriday - 1, 9}, {kFriday, 2}, {kMonday, 4}, {kMarketDate, 3}}) {
+            add_quotes(symbol, day, {quote(code_root, 4, OptionType::Call, 50, bid, bid + 0.25)});
+        }
+    }
+
+    IndexedFile file = pm_open_transactions(pm_transactions_name("MAIN")).value();
+    std::vector<DayNumber> priced_days;
+};
+
+TEST_F(PriceUpdateTest, StockFollowsTheClosesOfTradingDays) {
+    add_ticker({.closes = {99, 48, 53, 0, 51}});
+    const TransactionRecord stock = updated(opened_on_friday('B', 'S', "XYZ", 50));
+    EXPECT_THAT(stock, has_prices(51, 53, 48, kMarketDate));
+    EXPECT_EQ(stock.storage_type, PriceType::TwoDecimals);
+    EXPECT_THAT(priced_days, ElementsAre(kFriday, kMonday, kMarketDate));
+    EXPECT_EQ(file_bytes(kErrorLogName), "Zovozi Dazeviv:  XYZ 03/14/95 no data exists - Ignored\r\n");
+
+    priced_days.clear();
+    updated(stock);
+    EXPECT_THAT(priced_days, ElementsAre(kMarketDate));
+
+    settings().market_date = kMonday;
+    EXPECT_THAT(updated(stock), has_prices(53, 53, 48, kMonday));
+}
+
+TEST_F(PriceUpdateTest, OptionTakesThePriceThatWouldCloseIt) {
+    add_ticker();
+    add_call("XYZ", "XYZ");
+    const TransactionRecord bought = updated(opened_on_friday('B', 'E', "XYZDJ", 2.5));
+    EXPECT_THAT(bought, has_prices(3, 4, 2, kMarketDate));
+    EXPECT_EQ(bought.display_type, PriceType::TwoDecimals);
+    EXPECT_THAT(file_bytes(kErrorLogName), HasSubstr("XYZDJ 03/14/95 no data exists - Ignored"));
+    EXPECT_THAT(updated(opened_on_friday('S', 'E', "XYZDJ", 2.5)), has_prices(3.25, 4.25, 2.25, kMarketDate));
+
+    // The next update does not reach back to the days before the purchase.
+    EXPECT_EQ(updated(bought), bought);
+}
+
+TEST_F(PriceUpdateTest, IndexOptionIsFoundUnderItsOtherRootAndKeepsItsPriceTypes) {
+    add_ticker({.symbol = "OEX", .kind = TickerKind::Index, .root = "OEX"});
+    add_call("OEX", "OEZ");
+    const OptionInfoRec info = pm_read_option_info("OEZDJ");
+    EXPECT_EQ(std::tuple(info.underlying, info.listed, info.option.key.strike()),
+              std::tuple("OEX"s, true, 50));
+    EXPECT_FALSE(pm_read_option_info("OEZDK").listed);
+
+    const TransactionRecord call = updated(opened_on_friday('B', 'I', "OEZDJ", 2.5));
+    EXPECT_EQ(call.current, 3);
+    EXPECT_EQ(call.display_type, PriceType::None);
+}
+
+TEST_F(PriceUpdateTest, StrategyStoresItsPartsAndPassesOverOneThatFails) {
+    add_ticker();
+    add_call("XYZ", "XYZ");
+    ASSERT_TRUE(pm_store_strategy_legs(
+        file, 1000,
+        {.legs = {opened_on_friday('B', 'E', "ABCDJ", 1), opened_on_friday('S', 'E', "XYZDJ", 2.5)},
+         .underlying = opened_on_friday('B', 'S', "XYZ", 49)}));
+    EXPECT_EQ(updated({.number = 1000, .kind = TransactionKind::Position}).last_update, kMarketDate);
+
+    const StrategyLegs strategy = pm_read_strategy_legs(file, 1000).value();
+    EXPECT_THAT(strategy.legs[0], has_prices(1, 1, 1, kFriday));
+    EXPECT_THAT(strategy.legs[1], has_prices(3.25, 4.25, 2.25, kMarketDate));
+    EXPECT_THAT(strategy.underlying, has_prices(50, 50, 49, kMarketDate));
+    EXPECT_THAT(file_bytes(kErrorLogName), HasSubstr("DO_ABC.DAT 03/15/95 file not found"));
+}
+
+TEST_F(PriceUpdateTest, InactiveAndUnknownTickersKeepTheirPrices) {
+    add_ticker();
+    PriceFile prices = tkr_open_price_file("XYZ", Quiet::No).value();
+    prices.header.status = 'I';
+    ASSERT_TRUE(tkr_write_ticker_header(prices, {}));
+    auto list = opt_open_list(opt_list_name("XYZ")).value();
+    ASSERT_TRUE(opt_store_option(
+        list, {.code = "XYZDJ", .key = {4, OptionType::Call, 5000}, .status = OptionStatus::Inactive}));
+
+    for (const auto& [issue, ticker] : {std::pair{'S', "XYZ"}, {'E', "XYZDJ"}, {'X', "NONE"}}) {
+        EXPECT_THAT(updated(opened_on_friday('B', issue, ticker, 7)), has_prices(7, 7, 7, kFriday));
+    }
+    EXPECT_EQ(file_bytes(kErrorLogName),
+              "Zovozi Dazeviv:  XYZDJ 03/15/95 option is inactive - Ignored\r\n"
+              "Zovozi Dazeviv:  NONE 03/15/95 ticker not found - Ignored\r\n");
+}
+
+TEST_F(PriceUpdateTest, FileErrorEndsAStocksUpdate) {
+    add_ticker({.closes = {50, 50}, .last_day = kTuesday - 70});
+    const FileFault fault(1);  // the price file cannot be extended
+    console.press(Key::Enter);
+    EXPECT_THAT(updated(opened_on_friday('B', 'S', "XYZ", 7)), has_prices(7, 7, 7, kFriday));
+    EXPECT_EQ(file_bytes(kErrorLogName), "Zovozi Dazeviv:  XYZ 03/10/95 error reading data - Ignored\r\n");
+}
+
+}  // namespace
+}  // namespace zqr::test
