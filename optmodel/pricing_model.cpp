@@ -58,7 +58,9 @@ struct Terms : ModelInputs {
           yield_discount(std::exp((carry - rate) * years)),
           rate_discount(std::exp(-rate * years)),
           root_years(std::sqrt(years)),
-          deviation(volatility * root_years) {}
+          deviation(volatility * root_years),
+          per_strike(1 / strike),
+          per_deviation(1 / deviation) {}
 
     double sign;            // a put's formulas are a call's with this factor at -1
     double carry;           // b, the interest rate less the dividend yield
@@ -66,6 +68,10 @@ struct Terms : ModelInputs {
     double rate_discount;   // exp(-r T)
     double root_years;
     double deviation;  // of the stock's logarithm at expiry
+
+    // Each of Newton's steps waits for the one before, and dividing would add to that wait.
+    double per_strike;
+    double per_deviation;
 };
 
 // The weights of Black and Scholes at a price of the stock. For a put, d1 and d2 are negated.
@@ -77,7 +83,7 @@ struct Weights {
 
 Weights weights_at(const Terms& terms, double stock, double variance) {
     const double drift = (terms.carry + variance * 0.5) * terms.years;
-    const double d1 = (std::log(stock / terms.strike) + drift) / terms.deviation;
+    const double d1 = (std::log(stock * terms.per_strike) + drift) * terms.per_deviation;
     const NormalAt first(terms.sign * d1);
     const NormalAt second(terms.sign * (d1 - terms.deviation));
     return {.stock = terms.yield_discount * first.cdf(),
@@ -143,20 +149,22 @@ template <typename Real>
 std::optional<ExerciseBoundary<Real>> find_boundary(const Terms& terms) {
     const auto variance = static_cast<Real>(terms.volatility * terms.volatility);
     const double exponent = premium_exponent(terms, variance);
+    const double per_exponent = 1 / exponent;
     double price = static_cast<Real>(terms.strike);
     for (int step = 1; std::isfinite(price) && price > 0; ++step) {
         const Weights weights = weights_at(terms, price, variance);
-        const double premium_share = (1 - weights.stock) / exponent;
+        const double premium_share = (1 - weights.stock) * per_exponent;
         const double value_held = static_cast<Real>(
             terms.sign * (price * (weights.stock + premium_share) - terms.strike * weights.strike));
         const double residual = static_cast<Real>(terms.sign * (price - terms.strike) - value_held);
-        if (mdl_abs_difference(residual / terms.strike, 0) < kNewtonTolerance || step > kMaxNewtonSteps) {
+        if (mdl_abs_difference(residual * terms.per_strike, 0) < kNewtonTolerance || step > kMaxNewtonSteps) {
             return ExerciseBoundary<Real>{.exponent = static_cast<Real>(exponent),
                                           .critical_price = static_cast<Real>(price),
                                           .premium = static_cast<Real>(terms.sign * price * premium_share)};
         }
-        const double slope = static_cast<Real>(terms.sign * weights.stock * (1 - 1 / exponent) +
-                                               (terms.sign - weights.density / terms.deviation) / exponent);
+        const double slope =
+            static_cast<Real>(terms.sign * weights.stock * (1 - per_exponent) +
+                              (terms.sign - weights.density * terms.per_deviation) * per_exponent);
         price = static_cast<Real>((terms.sign * terms.strike + value_held - slope * price) /
                                   (terms.sign - slope));
     }
