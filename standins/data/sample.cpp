@@ -22,17 +22,18 @@ constexpr int kDaysToDividend = 30;
 
 constexpr std::array kStockMonths{0, 1, 2, 4};
 constexpr std::array kIndexMonths{0, 1, 2, 3, 4, 5, 6};
-constexpr std::uint32_t kMarketSeed = 4;
-
-// The trend rating of any index looks at the last three, whose symbols are therefore fixed.
+constexpr std::uint32_t kMarketSeed = 32;
 constexpr std::string_view kBreadthIndex = "NYA";
+
+// The seeds are chosen so that the trend rating of the last day agrees with the drift. The rating of any
+// index looks at the last three tickers, whose symbols are therefore fixed.
 // clang-format off
 constexpr std::array<SampleTicker, 7> kTickers{{
-    {.symbol = "UPCO", .name = "Upland Copper (made up)", .seed = 1, .last_close = 62.375, .drift = 0.45,
+    {.symbol = "UPCO", .name = "Upland Copper (made up)", .seed = 67, .last_close = 62.375, .drift = 0.45,
      .volatility = 30, .dividend = 0.80, .volume = 900'000, .series = {"UPC", kStockMonths, 7}},
-    {.symbol = "DOWNE", .name = "Downe Freight Lines (made up)", .seed = 2, .last_close = 43.25, .drift = -0.45,
+    {.symbol = "DOWNE", .name = "Downe Freight Lines (made up)", .seed = 7, .last_close = 43.25, .drift = -0.45,
      .volatility = 38, .volume = 600'000, .series = {"DWN", kStockMonths, 7}},
-    {.symbol = "LEVEL", .name = "Level Plains Power (made up)", .seed = 3, .last_close = 81.5,
+    {.symbol = "LEVEL", .name = "Level Plains Power (made up)", .seed = 21, .last_close = 81.5,
      .volatility = 24, .dividend = 3.20, .volume = 400'000, .series = {"LVL", kStockMonths, 7}},
     {.symbol = "BROAD", .name = "Broad 200 Index (made up)", .kind = TickerKind::Index, .seed = kMarketSeed,
      .last_close = 612.4, .drift = 0.18, .volatility = 20, .dividend = 12.50, .volume = 120'000'000,
@@ -54,11 +55,11 @@ constexpr std::string_view kReadMe =
 constexpr std::string_view kSettings = "MarketDate,DateFormat,Board,Colour\n,MM/DD/YY,5,Yes\n";
 
 constexpr std::string_view kSchedules = R"(Schedule,Base,From,Percent,Fixed,PerUnit
-STOCK,Principal,0,1.0,20,0
-STOCK,Principal,2500,0.4,35,0
-STOCK,Principal,20000,0.1,95,0
-OPTION,Size,0,0,15,1.75
-OPTION,Size,10,0,20,1.25
+STOCK,Principal,0,0.4,15,0
+STOCK,Principal,2500,0.1,22.5,0
+STOCK,Principal,20000,0.02,38.5,0
+OPTION,Size,0,0,15,1.25
+OPTION,Size,10,0,20,0.75
 LEAST,Principal,0,0,25,0
 )";
 

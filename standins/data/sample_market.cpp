@@ -103,7 +103,7 @@ constexpr int kStrikeStep = 500;
 constexpr double kQuoteTick = 0.0625;
 
 // How far the volatility in an option's price strays from the stock's, and half the spread, as fractions.
-constexpr double kMispricing = 0.12, kHalfSpread = 0.012;
+constexpr double kMispricing = 0.12, kHalfSpread = 0.005;
 
 constexpr double kUsualContracts = 900.0, kOpenInterestDays = 8.0;
 

@@ -173,8 +173,8 @@ TEST_F(DataProgram, ACodesRulesReplaceAllThatItHad) {
         com_free_tables();
         return com_compute_commission("STD", {type, principal, quantity}, 0).value();
     };
-    EXPECT_FLOAT_EQ(commission(SecurityType::Stock, 10000, 200), 75);
-    EXPECT_FLOAT_EQ(commission(SecurityType::EquityOption, 4000, 20), 45);
+    EXPECT_FLOAT_EQ(commission(SecurityType::Stock, 10000, 200), 32.5F);
+    EXPECT_FLOAT_EQ(commission(SecurityType::EquityOption, 4000, 20), 35);
     EXPECT_FLOAT_EQ(commission(SecurityType::EquityOption, 200, 1), 25);
 
     put("new/schedules.csv", "Schedule,PerUnit\nFLAT,0.65\n");
