@@ -45,6 +45,10 @@ void print_to(std::FILE* stream, std::string_view text) {
 
 }  // namespace
 
+void defer_ending_signals() {
+    catch_signals();
+}
+
 SysError start_program(std::string_view path, std::string_view argument_text) {
     const std::optional<std::string> file = resolve_path(path);
     if (!file || access(file->c_str(), F_OK) != 0) return SysError::NotFound;

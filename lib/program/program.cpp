@@ -67,6 +67,7 @@ int prog_main(const ProgramDesc& program, const CommandLine& command_line) {
         prog_print_refusal();
         return 0;
     }
+    platform::defer_ending_signals();
     prm_access_settings();
     {
         const HelpFile help(program.help_file);

@@ -4,6 +4,7 @@
 
 #include "lib/calendar/market_calendar.h"
 #include "lib/settings/settings.h"
+#include "platform/process.h"
 #include "standins/data/load.h"
 #include "standins/data/sample.h"
 
@@ -27,6 +28,7 @@ int report(const Problems& problems, std::ostream& errors) {
 }
 
 int load(const std::string& folder, std::ostream& out, std::ostream& errors) {
+    platform::defer_ending_signals();
     if (const Problems problems = dat_load_folder(folder); !problems.empty()) return report(problems, errors);
     out << "Loaded " << folder << ". The market date is " << csv_date_text(settings().market_date) << ".\n";
     return kSuccess;
