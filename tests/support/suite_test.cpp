@@ -1,6 +1,7 @@
 #include "tests/support/suite_test.h"
 
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 #include "lib/help/help.h"
@@ -85,7 +86,9 @@ void write_file(std::string_view path, std::string_view bytes) {
 std::string hex(std::string_view digits) {
     std::istringstream words{std::string(digits)};
     std::string bytes;
-    for (unsigned byte = 0; words >> std::hex >> byte;) bytes += static_cast<char>(byte);
+    for (std::string pair; words >> std::setw(2) >> pair;) {
+        bytes += static_cast<char>(std::stoi(pair, nullptr, 16));
+    }
     return bytes;
 }
 

@@ -50,7 +50,7 @@ ColourPair colours_at(int row, int col);
 std::string file_bytes(std::string_view path);  // fails the test when the file is missing
 void write_file(std::string_view path, std::string_view bytes);
 
-// "01 A0 ff" as three bytes.
+// "01 A0 ff" or "01A0 ff" as three bytes.
 std::string hex(std::string_view digits);
 std::string as_text(ConstBytes bytes);
 

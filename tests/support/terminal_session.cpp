@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "lib/settings/settings.h"
 #include "lib/text/text.h"
 #include "tests/support/sandbox.h"
 
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr auto kPatience = 60s;
+constexpr auto kPatience = 30s;
 constexpr auto kPollInterval = 5ms;
 
 // Not every kernel counts a process's sleeps; there this much time has to do.
@@ -80,6 +81,7 @@ std::string size_options(TerminalSession::Size size) {
 }  // namespace
 
 void link_programs() {
+    if (!fs::exists(kSettingsFileName)) write_settings_file();
     for (const fs::path& file : fs::directory_iterator(bin_directory())) {
         const fs::path link = file.filename().concat(".EXE");
         if (!file.has_extension() && !fs::exists(link)) fs::create_symlink(file, link);

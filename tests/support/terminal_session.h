@@ -9,7 +9,7 @@
 
 namespace zqr::test {
 
-// Links the built programs into the current directory, as NAME.EXE.
+// Links the built programs into the sandbox as NAME.EXE, and writes the settings file if there is none.
 void link_programs();
 
 // A real program in a real terminal: a tmux server of its own, in the sandbox, with LANG unset.
