@@ -1,5 +1,7 @@
 #include "platform/display.h"
 
+#include "platform/graphics/adapter.h"
+
 namespace zqr::platform {
 
 Display& display() {
@@ -9,6 +11,7 @@ Display& display() {
 
 void set_video_mode(int mode) {
     display() = Display{.mode = mode};
+    graphics_adapter().set_mode(mode);
 }
 
 }  // namespace zqr::platform

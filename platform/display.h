@@ -30,7 +30,7 @@ struct Cursor {
 
 inline constexpr int kColourTextMode = 3;
 
-// The state of the display adapter. Drawing changes it in memory; a Console shows it.
+// The text side of the display adapter. Drawing changes it in memory; a Console shows it.
 struct Display {
     int mode = kColourTextMode;                              // the video mode number
     std::array<Cell, kScreenRows * kScreenColumns> cells{};  // row by row

@@ -21,8 +21,10 @@ public:
     int column_of(int x) const { return dot_column_of(x) / kDotsAcross; }
     int row_of(int y) const { return dot_row_of(y) / kDotsDown; }
 
-    // The column whose left edge is nearest. It may lie off the screen.
-    int nearest_column(int x) const { return (x * kScreenColumns + width_ / 2) / width_; }
+    // The nearest whole number of columns to a distance in pixels, which may be negative.
+    int columns_in(int pixels) const {
+        return (pixels * kScreenColumns + (pixels < 0 ? -width_ : width_) / 2) / width_;
+    }
 
 private:
     // The programs lay out a Hercules screen in cells of 8.5 by 13.6 pixels. The margin that this leaves

@@ -13,9 +13,9 @@ Point first_cell(std::span<const PlacedCharacter> text, const CellGrid& grid) {
     const Box& last = text.back().box;
     const int row = grid.row_of(first.centre().y);
     if (first.width() < kBitsPerByte && last.y1 == first.y1 && last.x1 >= first.x1) {
-        return {grid.nearest_column(last.x2 + 1) - static_cast<int>(text.size()), row};
+        return {grid.columns_in(last.x2 + 1) - static_cast<int>(text.size()), row};
     }
-    return {grid.nearest_column(first.x1), row};
+    return {grid.columns_in(first.x1), row};
 }
 
 // A line of text keeps one character to a cell, and a column of text one to a row, whatever their pitch.
@@ -23,7 +23,7 @@ Point next_cell(Point cell, const Box& previous, const Box& box, const CellGrid&
     if (box.y1 == previous.y1) return {cell.x + (box.x1 < previous.x1 ? -1 : 1), cell.y};
     const int row = grid.row_of(box.centre().y);
     const bool stacked = box.x1 <= previous.centre().x && previous.x1 <= box.centre().x;
-    return {stacked ? cell.x : grid.nearest_column(box.x1),
+    return {stacked ? cell.x : grid.columns_in(box.x1),
             box.y1 > previous.y1 ? std::max(row, cell.y + 1) : std::min(row, cell.y - 1)};
 }
 

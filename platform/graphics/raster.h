@@ -14,7 +14,7 @@ struct Raster {
 
     EgaColour& at(Point p) { return pixels[p.y * width + p.x]; }
     EgaColour at(Point p) const { return pixels[p.y * width + p.x]; }
-    bool contains(Point p) const { return p.x >= 0 && p.x < width && p.y >= 0 && p.y < height; }
+    Box bounds() const { return {0, 0, width - 1, height - 1}; }
 
     bool operator==(const Raster&) const = default;
 };

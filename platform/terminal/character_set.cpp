@@ -6,6 +6,7 @@
 #include <clocale>
 #include <string_view>
 
+#include "platform/terminal/picture.h"
 #include "platform/terminal/terminal_line.h"
 
 namespace zqr::platform {
@@ -22,8 +23,6 @@ constexpr auto kLikenesses = std::to_array<Likeness>({
     {U"┼╬╪╫", 'n'}, {U"░▒▓█▄▀▌▐■", 'a'}, {U"·∙•", '~'},  {U"°", 'f'},    {U"±", 'g'},
     {U"↑▲", '-'},   {U"↓▼", '.'},        {U"←◄", ','},   {U"→►", '+'},
 });
-
-constexpr char32_t kFirstBraille = U'\u2800', kLastBraille = U'\u28FF';
 
 bool set_utf8_locale(const char* name) {
     return std::setlocale(LC_CTYPE, name) != nullptr && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
@@ -49,7 +48,7 @@ CharacterSet choose_character_set(KeyQueue& queue) {
 
 PlainShape plain_shape(char32_t shape) {
     if (shape >= U' ' && shape <= U'~') return {static_cast<char>(shape)};
-    if (shape >= kFirstBraille && shape <= kLastBraille) return {shape == kFirstBraille ? ' ' : '*'};
+    if (is_braille(shape)) return {shape == kFirstBraille ? ' ' : '*'};
     for (const Likeness& likeness : kLikenesses) {
         if (likeness.shapes.find(shape) != std::u32string_view::npos) return {likeness.line_character, true};
     }

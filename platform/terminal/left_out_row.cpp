@@ -1,6 +1,7 @@
 #include "platform/terminal/left_out_row.h"
 
 #include <compare>
+#include <utility>
 
 namespace zqr::platform {
 namespace {
@@ -22,9 +23,14 @@ RowWorth worth_of(const Picture& picture, int row) {
 
     int lines = 0;
     int characters = 0;
+    char32_t previous = U' ';
     for (const Glyph& glyph : picture.rows[row]) {
+        // In braille, a straight line across is the same dots again and again.
+        const bool dotted_line =
+            std::exchange(previous, glyph.shape) == glyph.shape && is_braille(glyph.shape);
         if (glyph.shape == U' ' || glyph.shape == U'│' || glyph.shape == U'║') continue;
-        ++(glyph.shape >= kFirstLineShape && glyph.shape <= kLastLineShape ? lines : characters);
+        ++(dotted_line || (glyph.shape >= kFirstLineShape && glyph.shape <= kLastLineShape) ? lines
+                                                                                            : characters);
     }
     if (characters == 0) return {lines == 0 ? RowKind::Empty : RowKind::Line};
     return {lines > characters ? RowKind::TitledLine : RowKind::Text, characters};

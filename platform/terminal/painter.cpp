@@ -3,13 +3,17 @@
 #include <curses.h>
 
 #include <array>
+#include <utility>
 
+#include "platform/terminal/braille_picture.h"
 #include "platform/terminal/left_out_row.h"
+#include "platform/terminal/sixel_room.h"
 
 namespace zqr::platform {
 namespace {
 
 constexpr int kFewestRows = kScreenRows - 1;
+constexpr const char* kCursorHome = "\x1B[H";
 
 }  // namespace
 
@@ -18,6 +22,9 @@ Painter::Painter(TakenTerminal& terminal) : terminal_(&terminal) {
 }
 
 void Painter::show(const Picture& picture) {
+    // Curses knows nothing of pixels, so only clearing removes them.
+    if (std::exchange(shown_pixels_, std::nullopt)) wclear(stdscr);
+
     const CursorShape cursor = terminal_is_too_small() ? CursorShape::Hidden : picture.cursor.shape;
     if (terminal_is_too_small()) {
         paint_notice();
@@ -29,10 +36,34 @@ void Painter::show(const Picture& picture) {
     terminal_->set_cursor_shape(cursor);
 }
 
+void Painter::show_graphics(const GraphicsAdapter& adapter, KeyQueue& queue) {
+    const std::optional<GraphicsMode>& mode = adapter.mode();
+    if (!sixel_room_) sixel_room_ = ask_sixel_room(queue);
+    const auto pixel = mode ? choose_pixel_size({mode->width, mode->height}, *sixel_room_) : std::nullopt;
+    if (pixel && !terminal_is_too_small()) return show_pixels(raster_of(adapter), *pixel);
+
+    // A row left out earlier may by now run through a curve.
+    left_out_row_.reset();
+    show(braille_picture(adapter));
+}
+
+void Painter::show_pixels(Raster raster, PixelSize pixel) {
+    if (raster == shown_pixels_) return;
+    terminal_->set_cursor_shape(CursorShape::Hidden);
+    if (!shown_pixels_ || shown_pixels_->bounds() != raster.bounds()) {
+        wclear(stdscr);
+        wrefresh(stdscr);
+    }
+    send_to_terminal(kCursorHome + encode_sixel(raster, pixel) + kCursorHome);
+    shown_pixels_ = std::move(raster);
+}
+
 void Painter::start_afresh() {
     size_ = terminal_size();
     resize_term(size_.rows, size_.cols);
     left_out_row_.reset();
+    sixel_room_.reset();
+    shown_pixels_.reset();
     wclear(stdscr);
 }
 

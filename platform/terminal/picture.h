@@ -7,6 +7,13 @@
 
 namespace zqr::platform {
 
+inline constexpr char32_t kFirstBraille = U'\u2800',
+                          kLastBraille = U'\u28FF';  // without dots, and with all eight
+
+constexpr bool is_braille(char32_t shape) {
+    return shape >= kFirstBraille && shape <= kLastBraille;
+}
+
 // One place of a picture: a printable Unicode character, one column wide, and a text cell's attribute.
 struct Glyph {
     char32_t shape = U' ';

@@ -63,7 +63,7 @@ Key TerminalConsole::wait_key() {
     take_terminal();
     while (queue_.keys.empty()) {
         if (changed_) show();
-        receive_keys(std::nullopt);
+        if (queue_.keys.empty()) receive_keys(std::nullopt);  // showing may have brought some
         answer_signals();
     }
 
@@ -106,7 +106,12 @@ TerminalConsole::Screen& TerminalConsole::take_terminal() {
 }
 
 void TerminalConsole::show() {
-    take_terminal().painter.show(text_picture(display()));
+    Painter& painter = take_terminal().painter;
+    if (graphics_adapter().mode()) {
+        painter.show_graphics(graphics_adapter(), queue_);
+    } else {
+        painter.show(text_picture(display()));
+    }
     changed_ = false;
     next_show_ = SteadyClock::now() + kShowInterval;
 }

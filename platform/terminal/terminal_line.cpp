@@ -26,7 +26,7 @@ TerminalSize terminal_size() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
         return {kScreenRows, kScreenColumns};
     }
-    return {size.ws_row, size.ws_col};
+    return {size.ws_row, size.ws_col, size.ws_xpixel, size.ws_ypixel};
 }
 
 void send_to_terminal(std::string_view bytes) {

@@ -15,6 +15,8 @@ bool has_terminal();
 struct TerminalSize {
     int rows = 0;
     int cols = 0;
+    int pixel_width = 0;  // 0 when not known
+    int pixel_height = 0;
 };
 
 // That of the PC's screen when the terminal does not tell.

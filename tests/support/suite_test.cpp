@@ -7,12 +7,32 @@
 #include "lib/help/help.h"
 #include "platform/code_page.h"
 #include "platform/dos_path.h"
+#include "platform/terminal/braille_picture.h"
 
 namespace zqr::test {
 namespace {
 
 // The Escs that a program gets to find its way out once its script has ended.
 constexpr int kEscapesAllowed = 100;
+
+using platform::Glyph;
+using platform::Picture;
+
+Picture shown_picture() {
+    const platform::GraphicsAdapter& adapter = platform::graphics_adapter();
+    return adapter.mode() ? platform::braille_picture(adapter) : platform::text_picture(platform::display());
+}
+
+std::string text_of(std::span<const Glyph> glyphs) {
+    std::string text;
+    for (const Glyph& glyph : glyphs) platform::append_utf8(text, glyph.shape);
+    return text;
+}
+
+std::string trimmed_text_of(const Picture::Row& row) {
+    const std::string text = text_of(row);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
 
 }  // namespace
 
@@ -47,25 +67,20 @@ std::function<void()> SuiteTest::shows_help(HelpId id) {
 
 std::string screen_text() {
     std::string text;
-    for (int row = 0; row < kScreenRows; ++row) text += screen_row(row) + '\n';
+    for (const Picture::Row& row : shown_picture().rows) text += trimmed_text_of(row) + '\n';
     return text;
 }
 
 std::string screen_row(int row) {
-    const std::string text = screen_at(row, 0, kScreenColumns);
-    return text.substr(0, text.find_last_not_of(' ') + 1);
+    return trimmed_text_of(shown_picture().rows[row]);
 }
 
 std::string screen_at(int row, int col, int width) {
-    std::string text;
-    for (int i = 0; i < width; ++i) {
-        platform::append_utf8(text, platform::glyph_of(platform::display().at(row, col + i).character));
-    }
-    return text;
+    return text_of(std::span<const Glyph>(shown_picture().rows[row]).subspan(col, width));
 }
 
 ColourPair colours_at(int row, int col) {
-    const int attribute = platform::display().at(row, col).attribute;
+    const int attribute = shown_picture().rows[row][col].attribute;
     const ColourPair steady{attribute & 0x0F, attribute >> 4 & 0x07};
     return (attribute & 0x80) != 0 ? steady.blinking() : steady;
 }

@@ -38,7 +38,8 @@ protected:
     static std::function<void()> shows_help(HelpId id);
 };
 
-// --- The screen, with frame characters as their UTF-8 look-alikes
+// --- The screen, with frame characters as their UTF-8 look-alikes. A graphics screen is seen as a terminal
+// without pixels shows it: texts as characters, lines as braille dots.
 
 std::string screen_text();        // the rows, each ending in a newline
 std::string screen_row(int row);  // without trailing blanks
