@@ -75,7 +75,8 @@ private:
     bool is_valid_fraction() const {
         const int numerator = saturate<int>(numerator_);
         const int denominator = saturate<int>(number_);
-        return numerator % 2 == 1 && numerator < denominator && kFractionParts % denominator == 0;
+        if (denominator == 0 || kFractionParts % denominator != 0) return false;
+        return numerator % 2 == 1 && numerator < denominator;
     }
 
     Part part_ = Part::Whole;
