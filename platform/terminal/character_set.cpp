@@ -4,6 +4,8 @@
 
 #include <array>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/terminal/picture.h"
@@ -36,14 +38,25 @@ bool terminal_reads_utf8(KeyQueue& queue) {
     return !position || position->parameter(1) != kColumnAfterTwoCharacters;
 }
 
+// tmux itself always reads UTF-8. But started with LANG unset it sends none to its own terminal, and puts
+// underscores for some corners of the frames.
+bool tmux_withholds_utf8() {
+    if (std::getenv("TMUX") == nullptr) return false;
+    std::FILE* answer = popen("tmux display-message -p '#{client_utf8}' </dev/null 2>/dev/null", "r");
+    if (answer == nullptr) return false;
+    const bool withholds = std::fgetc(answer) == '0';
+    pclose(answer);
+    return withholds;
+}
+
 }  // namespace
 
 CharacterSet choose_character_set(KeyQueue& queue) {
+    if (set_utf8_locale("")) return CharacterSet::Unicode;
+
     // An unset LANG says nothing about the terminal, so the terminal itself is asked.
-    if (set_utf8_locale("") || (terminal_reads_utf8(queue) && set_utf8_locale("C.UTF-8"))) {
-        return CharacterSet::Unicode;
-    }
-    return CharacterSet::LineDrawing;
+    const bool unicode = !tmux_withholds_utf8() && terminal_reads_utf8(queue) && set_utf8_locale("C.UTF-8");
+    return unicode ? CharacterSet::Unicode : CharacterSet::LineDrawing;
 }
 
 PlainShape plain_shape(char32_t shape) {

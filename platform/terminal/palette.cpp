@@ -13,7 +13,12 @@ constexpr int kHueBits = 0x07, kBrightBit = 0x08, kBlinkBit = 0x80, kBackgroundS
 constexpr std::array<short, kDarkColours> kHues{COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                                 COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// A terminal's dark yellow is too like its bright one. Only the large palette has a true brown.
+constexpr int kPcBrown = 6;
+constexpr short kLargePaletteBrown = 130;
+
 short terminal_colour(int colour) {
+    if (colour == kPcBrown && COLORS == kLargestIndexedPalette) return kLargePaletteBrown;
     return static_cast<short>(kHues[colour & kHueBits] | (colour & kBrightBit));
 }
 
