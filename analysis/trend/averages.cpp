@@ -5,10 +5,18 @@
 namespace zqr::analysis {
 namespace {
 
-constexpr double kFastSmoothing = 0.18;
-constexpr double kMidSmoothing = 0.0725;
-constexpr double kSlowSmoothing = 0.04;
-constexpr double kAccelerationSmoothing = 0.1;
+// The weights of the new value and of the average so far.
+struct Smoothing {
+    double fresh, kept;
+
+    double operator()(double average, double value) const { return fresh * value + kept * average; }
+};
+
+constexpr Smoothing kFast{0.18, 0.82};
+constexpr Smoothing kMid{0.0725, 0.9275};
+constexpr Smoothing kSlow{0.04, 0.96};
+constexpr Smoothing kAcceleration{0.1, 0.9};
+
 constexpr float kToBasisPoints = 10000.0F;
 
 // A rise counts as slowing once it loses this share of its pace in a day.
@@ -20,12 +28,9 @@ struct RunningAverages {
     explicit RunningAverages(float close) : fast(close), mid(close), slow(close) {}
 
     void add(float close) {
-        const auto smooth = [close](float average, double smoothing) {
-            return static_cast<float>(smoothing * close + (1 - smoothing) * average);
-        };
-        fast = smooth(fast, kFastSmoothing);
-        mid = smooth(mid, kMidSmoothing);
-        slow = smooth(slow, kSlowSmoothing);
+        fast = static_cast<float>(kFast(fast, close));
+        mid = static_cast<float>(kMid(mid, close));
+        slow = static_cast<float>(kSlow(slow, close));
     }
 
     float fast_slow_spread() const { return (fast / slow - 1) * kToPercent; }
@@ -85,8 +90,7 @@ public:
     AveragePhase next(const RunningAverages& running, float previous_mid, AveragePhase previous) {
         const std::int16_t change = running.mid_change_from(previous_mid);
         const float step = static_cast<float>(change - change_) / running.mid * kToBasisPoints;
-        acceleration_ = saturate<std::int16_t>(step * kAccelerationSmoothing +
-                                               (1 - kAccelerationSmoothing) * acceleration_);
+        acceleration_ = saturate<std::int16_t>(kAcceleration(acceleration_, step));
         change_ = change;
         return trd_classify_average_phase(change_, acceleration_, previous);
     }
