@@ -70,10 +70,11 @@ Transaction strategy_header(const Transfer& transfer, int number) {
 // The portfolio has the stock first, where the analysis has it last.
 bool store_legs(const Transfer& transfer, int number, IndexedFile& file) {
     PositionLegTable position = transfer.position;
-    std::ranges::stable_partition(position.legs(),
-                                  [](const PositionLeg& leg) { return leg.kind == LegKind::Stock; });
+    const std::span legs = position.legs();
+    std::stable_partition(legs.begin(), legs.end(),
+                          [](const PositionLeg& leg) { return leg.kind == LegKind::Stock; });
     for (int slot = 0; slot < position.leg_count; ++slot) {
-        const PositionLeg& leg = position.slots[slot];
+        const PositionLeg& leg = legs[slot];
         if (leg.quantity <= 0) continue;
         if (!pm_store_transaction(file, TransactionKey::leg(number, slot),
                                   leg_record(transfer, number, leg))) {

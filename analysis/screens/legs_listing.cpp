@@ -13,7 +13,7 @@ constexpr int kContractsWidth = 4, kStrikeWidth = 6, kTypeWidth = 4, kPriceWidth
 // "Buy Long 300 Shares/Total Long 500"
 std::string stock_text(const PositionLeg& leg) {
     const bool is_long = leg.side == Side::Long;
-    const std::string total = txt_printf("Total %s %d", is_long ? "Long" : "Short", leg.quantity);
+    std::string total = txt_printf("Total %s %d", is_long ? "Long" : "Short", leg.quantity);
     if (leg.extra_shares <= 0) return total;
     return txt_printf("%s %d Shares/", is_long ? "Buy Long" : "Sell Shrt", leg.extra_shares) + total;
 }
