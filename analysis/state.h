@@ -126,6 +126,7 @@ struct SituationTexts {
 
 inline constexpr double kHoldingUnknown = -1.0;
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): there is only one, so it is ordered by subject.
 struct AnalysisState {
     // The ticker
     std::string ticker;
