@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,7 @@ struct FieldDesc {
     std::string_view min_text;        // numeric fields: the limits, or empty for none
     std::string_view max_text;
     std::string_view prompt;
+    std::optional<Key> also_left_by;  // a command key of the screen, which other fields ignore
 
     constexpr int width() const { return size - 1; }
 

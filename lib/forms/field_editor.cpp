@@ -50,7 +50,7 @@ public:
 private:
     Next handle(Key key) {
         if (is_extended(key)) return handle_extended(key);
-        if (view_.leaves_field(key)) return Next::Leave;
+        if (view_.leaves_field(key) || key == field_.also_left_by) return Next::Leave;
         if (is_printable(key)) return type(key_char(key));
         if (key == Key::CtrlD) {
             edit_.text.clear();
