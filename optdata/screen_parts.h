@@ -1,0 +1,48 @@
+#pragma once
+
+// What the program's screens have in common.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/forms/field.h"
+#include "lib/screen/window.h"
+#include "optdata/help.h"
+#include "optmodel/ticker_list.h"
+
+namespace zqr::optdata {
+
+// The rows of the option list screen and of the price screen.
+inline constexpr int kTickerRow = 1;
+inline constexpr int kHeadingRow = 3;
+inline constexpr int kFirstOptionRow = 5;
+
+// Write and clear in the screen text colours.
+void opt_print(int row, int col, std::string_view text);
+void opt_print(const Label& label);
+void opt_clear(const Rect& area);
+
+// Opens one of the program's windows, with an empty inside.
+void opt_open_window(const Rect& area, std::string_view title = {});
+
+// Clears the screen for a window with a ticker row, a row of headings and a divider below the ticker row.
+void opt_open_table_window(const Rect& area, std::string_view title, int divider_col);
+
+// Asks on the ticker row until the ticker is one with options and a volatility. Nothing on Esc.
+std::optional<TiclistRecord> opt_ask_ticker(Help no_options);
+
+void opt_show_ticker_name(const TiclistRecord& ticker);
+
+// Tells why a lookup has failed, unless the lookup has done so. The ticker without options is the caller's.
+void opt_explain_lookup(LookupOutcome outcome);
+
+// Whether the key that ended a field stands for Enter, as the character that fills a field does.
+constexpr bool opt_is_enter(Key key) {
+    return !is_extended(key) && key != Key::Esc && key != Key::CtrlBackspace;
+}
+
+// An amount with two decimals, or with as many as its field has room for.
+std::string opt_amount_text(double amount, const FieldDesc& field);
+
+}  // namespace zqr::optdata
