@@ -1,0 +1,275 @@
+#include "optdata/list_screen.h"
+
+#include "lib/calendar/market_calendar.h"
+#include "optdata/list_files.h"
+#include "optdata/rollover_dialog.h"
+#include "optmodel/option_price_file.h"
+#include "tests/optdata/option_data_test.h"
+#include "tests/support/file_fault.h"
+#include "tests/support/index_check.h"
+
+namespace zqr::test {
+namespace {
+
+using namespace optdata;
+using enum OptionType;
+
+constexpr std::size_t kRecordLength = 64;
+
+class ListScreenTest : public OptionDataTest {
+protected:
+    ListScreenTest() { add_ticker(); }
+
+    // Ends the script from the code field, and plays it.
+    void run() {
+        console.press(Key::Esc, 2);
+        opt_run_list_screen();
+    }
+
+    // Each code with its sort key. Both key orders must hold the same options.
+    static std::vector<std::string> listed(std::string_view ticker = "XYZ") {
+        expect_sound_index(opt_list_name(ticker), kRecordLength);
+        IndexedFile list = opt_open_list(opt_list_name(ticker)).value();
+        std::vector<std::string> options;
+        for (auto entry = list.first(); entry; entry = list.next())
+            options.push_back(entry->record.text(1) + " " + entry->key);
+        std::vector<std::string> by_code;
+        for (auto entry = list.first(kByOptionCode); entry; entry = list.next())
+            by_code.push_back(entry->key + " " + entry->record.text(7));
+        EXPECT_THAT(by_code, ::testing::UnorderedElementsAreArray(options));
+        return options;
+    }
+
+    static std::string list_bytes(std::string_view ticker = "XYZ") {
+        return file_bytes(opt_list_name(ticker) + ".DAT") + file_bytes(opt_list_name(ticker) + ".IDX");
+    }
+
+    // Calls from April on, twenty to a month and then puts likewise.
+    static void list_many(int count) {
+        OptionPriceTable options;
+        for (int n = 0; n < count; ++n)
+            options.push_back(quote("XYZ", 4 + n / 40, n % 40 < 20 ? Call : Put, 30 + n % 20 * 5));
+        list_options("XYZ", options);
+    }
+
+    // Opens the series dialog for March alone.
+    void start_march_series() { console.press(Key::CtrlEnter).type("ynn").press(Key::Esc); }
+};
+
+TEST_F(ListScreenTest, ATypedOptionIsStoredByteForByte) {
+    console.type("xyz\r")
+        .then(shows("name XYZ Corporation"))
+        .type("xyzoi")
+        .then(shows_at(21, 2, "XYZOI   Mar    Put "));
+    console.type("\r\r").type("\r45\r").then(shows_at(21, 24, " 45.00     100    A")).type("\r\r");
+    console.then(shows_at(5, 2, "XYZOI   Mar    Put     45.00     100    A"))
+        .then(shows_at(21, 2, std::string(44, ' ')));
+    run();
+    EXPECT_EQ(file_bytes(opt_list_name("XYZ") + ".DAT").substr(0, kRecordLength),
+              "XYZOIMarPut\0 45.00100\0ACP0450003/01/95"s + std::string(26, '\0'));
+    EXPECT_THAT(listed(), ElementsAre("XYZOI CP04500"));
+}
+
+TEST_F(ListScreenTest, OnlyTheTickersCodesAndRealMonthsAreTaken) {
+    add_ticker({.symbol = "SPX",
+                .kind = TickerKind::Index,
+                .root = "SPX",
+                .price_file_status = PriceFileStatus::Current});
+    console.type("spx\r");
+    for (const char* code : {"spxd\r", "spzda", "spxza", "abcda"})
+        console.type(code).then(shows("Enter option ticker code"));
+    console.type("spx\rspzda").type("abc").then(shows("Enter expiration month")).type("mayp1005\r50\ri");
+    console.then(shows_at(5, 2, "SPZDA   May    Put    1005.00    50     I")).type("spzda\r\r\r\r\r");
+    run();
+    IndexedFile list = opt_open_list(opt_list_name("SPX")).value();
+    const IdxEntry entry = list.first().value();
+    EXPECT_EQ(entry.key + " " + entry.record.text(8), "EP100500 02/28/95");
+    EXPECT_FALSE(list.next());
+}
+
+TEST_F(ListScreenTest, AChangedOptionKeepsOneRecordAndADeletedOneNone) {
+    list_options("XYZ", {quote("XYZ", 4, Call, 45), quote("XYZ", 4, Call, 50), quote("XYZ", 4, Call, 55)});
+    console.type("xyz\rxyzdi").then(shows_at(21, 24, " 45.00")).type("jun\r47.5\r\r\r");
+    console.type("xyzdk\r\r60").press(Key::Esc).type("\r").then(shows_at(21, 24, " 55.00")).press(Key::Esc);
+    console.press(Key::CtrlHome).type("xyzdjsep").press(Key::CtrlBackspace).then(shows_at(5, 2, "XYZDK"));
+    console.type("xyzdl").press(Key::CtrlBackspace);
+    run();
+    EXPECT_THAT(listed(), ElementsAre("XYZDK DC05500", "XYZDI FC04750"));
+}
+
+TEST_F(ListScreenTest, CtrlBackspaceOnTheCodeDeletesTheList) {
+    list_many(3);
+    console.type("xyz\r").press(Key::CtrlBackspace).then(shows("Enter ticker symbol")).press(Key::Esc);
+    opt_run_list_screen();
+    EXPECT_FALSE(fil_exists(opt_list_name("XYZ") + ".IDX") || fil_exists(opt_list_name("XYZ") + ".DAT"));
+}
+
+TEST_F(ListScreenTest, KeysMoveThroughTheList) {
+    list_many(40);
+    const std::pair<Key, const char*> moves[] = {
+        {Key::Up, "XYZDF"},   {Key::Down, "XYZDG"}, {Key::PgDn, "XYZDT"},     {Key::CtrlEnd, "XYZPM"},
+        {Key::Down, "XYZPM"}, {Key::PgUp, "XYZDT"}, {Key::CtrlHome, "XYZDF"},
+    };
+    console.type("xyz\r");
+    for (const auto& [key, top] : moves) console.press(key).then(shows_at(5, 2, top));
+    console.type("xyzpj").press(Key::Left).press(Key::CtrlS).then(shows_at(5, 2, "XYZPJ"));
+    run();
+}
+
+TEST_F(ListScreenTest, TheListTakes243OptionsAndCanShrinkAgain) {
+    list_many(242);
+    console.type("xyz\rxyzdf\r\r\r\r\r").then(shows("Enter option ticker code"));
+    console.type("xyzlj\r\r50\r\r\r");
+    expect_help(Help::ListFull);
+    console.type("xyzlk\r");
+    expect_help(Help::ListFull);
+    console.type("xyzdf").press(Key::CtrlBackspace).type("xyzlk\r\r55\r\r\r");
+    expect_help(Help::ListFull);
+    run();
+    EXPECT_EQ(listed().size(), 243);
+}
+
+TEST_F(ListScreenTest, UnusableTickersAreExplained) {
+    add_ticker({.symbol = "PLAIN", .root = ""});
+    add_ticker({.symbol = "LOST", .root = "LST"});
+    fil_delete(opt_price_file_path("LST"));
+    write_file(opt_list_name("XYZ") + ".IDX", std::string(2 * kPageSize, 'x'));
+    for (const auto& [ticker, message] : {std::pair{"nope\r", Help::NotListed},
+                                          {"plain\r", Help::NoOptionsToList},
+                                          {"lost\r", Help::NoPriceFile}}) {
+        console.type(ticker);
+        expect_help(message);
+    }
+    console.type("xyz\r").then(shows("FILE OPEN ERROR")).press(Key::Enter);
+    expect_help(Help::CannotOpenList);
+    console.press(Key::Esc);
+    opt_run_list_screen();
+}
+
+TEST_F(ListScreenTest, TheProposedSeriesReplacesTheList) {
+    list_options("XYZ", {quote("XYZ", 9, Call, 45)});
+    console.type("xyz\r")
+        .press(Key::CtrlEnter)
+        .then(shows_at(7, 59, "Mar     Y"))
+        .then(shows_at(14, 59, "Oct     N"));
+    console.press(Key::Esc).then(shows_at(8, 73, "70")).then(shows_at(10, 73, "30")).type("\r\r\r\r\r\r");
+    console.then(shows_at(5, 2, "XYZCH   Mar    Call    40.00")).then([] {
+        EXPECT_THAT(screen_row(18) + screen_row(19), Not(HasSubstr("XYZ")));
+    });
+    run();
+    const std::vector<std::string> options = listed();
+    EXPECT_EQ(options.size(), 3 * 14);
+    EXPECT_EQ(options.back(), "XYZQL EP06000");
+    EXPECT_EQ(list_bytes().substr(0, 46), "XYZCHMarCall 40.00100\0ACC0400003/01/95"s + std::string(8, '\0'));
+    EXPECT_FALSE(idx_exists(opt_work_list_name("XYZ")));
+}
+
+TEST_F(ListScreenTest, ASeriesIsCheckedAndAdded) {
+    list_options("XYZ", {quote("XYZ", 3, Call, 25), quote("XYZ", 9, Call, 45)});
+    console.type("xyz\r");
+    start_march_series();
+    console.type("1\r").then(shows_at(6, 73, "2.50")).type("20\r0\r");
+    expect_help(Help::HalfARange);
+    console.type("10\r");
+    expect_help(Help::LowAboveHigh);
+    console.type("120").press(Key::Down).type("0\r0\r10\ry");
+    expect_help(Help::RangeTooWide);
+    console.type("30\r\r\r10\ry");
+    run();
+    EXPECT_THAT(listed(), ElementsAre("XYZCD CC02000", "XYZCX CC02250", "XYZCE CC02500", "XYZCF CC03000",
+                                      "XYZII IC04500"));
+}
+
+TEST_F(ListScreenTest, GivingUpASeriesChangesNothing) {
+    list_many(3);
+    const std::string before = list_bytes();
+    console.type("xyz\r").press(Key::CtrlEnter).type("nnn").press(Key::Esc);
+    start_march_series();
+    console.type("\r\r").press(Key::Esc).then(shows_at(8, 73, "  ")).press(Key::Esc);
+    run();
+    EXPECT_EQ(list_bytes(), before);
+}
+
+TEST_F(ListScreenTest, ASeriesEndsAtThe243rdOption) {
+    console.type("xyz\r")
+        .press(Key::CtrlEnter)
+        .type("yyyyyyyy")
+        .press(Key::Esc)
+        .type("30\r125\r30\r125\r\r\r");
+    expect_help(Help::ListFull);
+    run();
+    const std::vector<std::string> options = listed();
+    EXPECT_EQ(options.size(), 243);
+    EXPECT_EQ(options.back(), "XYZIH IC04000");
+}
+
+// March's options expire on the 17th.
+class RolloverTest : public ListScreenTest {
+protected:
+    RolloverTest() {
+        add_ticker({.symbol = "ABC", .root = "AB"});
+        list_options("ABC", {quote("AB", 3, Put, 20)});
+        list_options("XYZ", {quote("XYZ", 3, Call, 50), quote("XYZ", 3, Put, 45), quote("XYZ", 4, Call, 50),
+                             quote("XYZ", 1, Call, 50)});
+        settings().market_date = date(1995, 3, 20);
+    }
+};
+
+TEST_F(RolloverTest, OneListMovesToTheProposedMonth) {
+    console.type("xyz\r")
+        .then(shows("Your Mar option tickers have expired."))
+        .then(shows("Jan Mar Apr"))
+        .then(shows_at(10, 63, "May"));
+    console.type("\r")
+        .then(shows(" ROLLOVER ALL OPTION LISTS "))
+        .type("n")
+        .then(shows_at(7, 2, "XYZEJ   May"));
+    run();
+    EXPECT_THAT(listed(), ElementsAre("XYZAJ AC05000", "XYZDJ DC05000", "XYZEJ EC05000", "XYZQI EP04500"));
+    EXPECT_EQ(list_bytes().substr(3 * kRecordLength, 38), "XYZQIMayPut\0 45.00100\0AEP0450003/01/95"s);
+    EXPECT_THAT(listed("ABC"), ElementsAre("ABOD CP02000"));
+}
+
+TEST_F(RolloverTest, AllListsMoveByTheSameShift) {
+    console.type("xyz\r").type("xxx").type("apr").type("y");
+    run();
+    EXPECT_THAT(listed(), ElementsAre("XYZAJ AC05000", "XYZDJ DC05000", "XYZPI DP04500"));
+    EXPECT_THAT(listed("ABC"), ElementsAre("ABPD DP02000"));
+}
+
+TEST_F(RolloverTest, NothingMovesOnEscOnTheSameMonthOrBeforeTheExpiration) {
+    const std::string before = list_bytes();
+    console.type("xyz\r").press(Key::Esc, 2).type("xyz\rmar");
+    run();
+    settings().market_date = date(1995, 3, 17);
+    console.type("xyz\r");
+    run();
+    EXPECT_EQ(list_bytes(), before);
+}
+
+TEST_F(RolloverTest, AnyFailedWriteIsShownAndLeavesTheOldList) {
+    const std::string before = list_bytes();
+
+    // Saves the holidays of the expiration years beforehand.
+    for (const int year : {1995, 1996}) day_get_kind(date(year, 1, 19));
+    for (int n = 1;; ++n) {
+        int windows = 0;
+        console.set_key_source([&] { return ++windows, Key::Enter; });
+        const FileFault fault(n);
+        opt_run_rollover("XYZ", {.shift = 2});
+        ASSERT_EQ(windows, fault.struck() ? 1 : 0) << n;
+        ASSERT_FALSE(idx_exists(opt_work_list_name("XYZ"))) << n;
+        if (!fault.struck()) break;
+        ASSERT_EQ(list_bytes(), before) << n;
+    }
+    EXPECT_THAT(listed(), ::testing::Contains("XYZEJ EC05000"));
+}
+
+TEST_F(RolloverTest, ALongTickersWorkListIsNotItsOwnList) {
+    list_options("ABCDEFGH", {quote("AB", 3, Call, 20)});
+    opt_run_rollover("ABCDEFGH", {.shift = 1});
+    EXPECT_THAT(listed("ABCDEFGH"), ElementsAre("ABDD DC02000"));
+}
+
+}  // namespace
+}  // namespace zqr::test
