@@ -152,7 +152,6 @@ struct AnalysisState {
     double volatility = 0.0;     // a fraction
     double interest_rate = 0.0;  // percent
     double annual_dividend = 0.0;
-    double eval_dividend = 0.0;    // the dividend that the evaluation uses
     double indicated_value = 0.0;  // the price expected on the analysis date
     float min_years_to_expiry = static_cast<float>(kMinYearsToExpiry);
     SituationTexts texts;

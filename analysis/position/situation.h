@@ -25,9 +25,9 @@ struct Situation {
     DayNumber analysis_date = 0;
     double stock_price = 0.0;
     double indicated_value = 0.0;
-    double volatility = 0.0;  // a fraction
-    double rate = 0.0;        // a fraction
-    double eval_dividend = 0.0;
+    double volatility = 0.0;     // a fraction
+    double rate = 0.0;           // a fraction
+    double eval_dividend = 0.0;  // an amount a year
 
     // The analysis's own indicated value and rate, which the margins keep when the graph varies the two
     // above.

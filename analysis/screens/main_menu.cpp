@@ -73,7 +73,6 @@ private:
 
     void edit_data() {
         ana_edit_situation_data(state_);
-        state_.eval_dividend = state_.annual_dividend;
         if (has_position()) pos_show_economics(state_);
         ana_show_option_rows(state_, at_);
     }

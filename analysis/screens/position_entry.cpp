@@ -210,7 +210,6 @@ private:
 }  // namespace
 
 void ana_edit_position(AnalysisState& state, BrowsePosition& at) {
-    state.eval_dividend = state.annual_dividend;
     state.strategy_code.clear();
     PositionEntry(state, at).run();
 
