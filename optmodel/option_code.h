@@ -24,7 +24,7 @@ struct OptionSortKey {
     constexpr double strike() const { return strike_hundredths / 100.0; }
     constexpr bool is_call() const { return type == OptionType::Call; }
 
-    auto operator<=>(const OptionSortKey&) const = default;
+    auto operator<=>(const OptionSortKey&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // As key 0 of an option list: "CC04500" for a March 45 call. A strike from 1000 up makes it one longer.

@@ -149,12 +149,13 @@ int opt_alloc_block(const FileChange& change, OptionPriceHeader& header) {
 }
 
 void opt_free_block_chain(PriceBlocks& blocks, int first_block) {
-    const std::vector<ChainLink> chain = opt_read_block_chain(blocks, first_block);
-    for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
+    std::vector<ChainLink> chain = opt_read_block_chain(blocks, first_block);
+    std::ranges::reverse(chain);
+    for (const ChainLink& link : chain) {
         OptionPriceBlock freed{};
         fil_put_word(freed, kNextFreeBlock, blocks.header.free_head());
-        blocks.change.write(link->number, freed);
-        blocks.header.set_free_head(link->number);
+        blocks.change.write(link.number, freed);
+        blocks.header.set_free_head(link.number);
     }
 }
 

@@ -122,64 +122,67 @@ Figures european_figures(const Terms& terms) {
     return figures;
 }
 
-// The templates below hold their intermediate results as Real: float for a call, double for a put.
+// The premium's intermediate results are held as Real: float for a call, double for a put.
+template <typename Real>
+double held_as(double value) {
+    return static_cast<Real>(value);
+}
 
 // Where early exercise begins to pay, and how the premium for it falls away from there.
-template <typename Real>
 struct ExerciseBoundary {
-    Real exponent;        // q2 for a call, q1 for a put
-    Real critical_price;  // S*
-    Real premium;         // at the critical price: A2 or A1
+    double exponent = 0.0;        // q2 for a call, q1 for a put
+    double critical_price = 0.0;  // S*
+    double premium = 0.0;         // at the critical price: A2 or A1
 };
 
 template <typename Real>
-Real premium_exponent(const Terms& terms, Real variance) {
+double premium_exponent(const Terms& terms, double variance) {
     const double scale = 2.0 / variance;
-    const auto m = static_cast<Real>(scale * terms.rate);
+    const double m = held_as<Real>(scale * terms.rate);
     const double k = 1 - terms.rate_discount;
     // As the rate goes to 0, r / (1 - exp(-r T)) goes to 1 / T.
-    const double m_over_k = static_cast<Real>(k != 0 ? m / k : scale / terms.years);
-    const double n_less_one = static_cast<Real>(scale * terms.carry) - 1;
+    const double m_over_k = held_as<Real>(k != 0 ? m / k : scale / terms.years);
+    const double n_less_one = held_as<Real>(held_as<Real>(scale * terms.carry) - 1);
     const double root = std::sqrt(n_less_one * n_less_one + 4 * m_over_k);
-    return static_cast<Real>((terms.sign * root - n_less_one) * 0.5);
+    return held_as<Real>((terms.sign * root - n_less_one) * 0.5);
 }
 
 // By Newton's method from the strike. Nothing when the steps leave the prices that a stock can have.
 template <typename Real>
-std::optional<ExerciseBoundary<Real>> find_boundary(const Terms& terms) {
-    const auto variance = static_cast<Real>(terms.volatility * terms.volatility);
-    const double exponent = premium_exponent(terms, variance);
+std::optional<ExerciseBoundary> find_boundary(const Terms& terms) {
+    const double variance = held_as<Real>(terms.volatility * terms.volatility);
+    const double exponent = premium_exponent<Real>(terms, variance);
     const double per_exponent = 1 / exponent;
-    double price = static_cast<Real>(terms.strike);
+    double price = held_as<Real>(terms.strike);
     for (int step = 1; std::isfinite(price) && price > 0; ++step) {
         const Weights weights = weights_at(terms, price, variance);
         const double premium_share = (1 - weights.stock) * per_exponent;
-        const double value_held = static_cast<Real>(
+        const double unexercised = held_as<Real>(
             terms.sign * (price * (weights.stock + premium_share) - terms.strike * weights.strike));
-        const double residual = static_cast<Real>(terms.sign * (price - terms.strike) - value_held);
+        const double residual = held_as<Real>(terms.sign * (price - terms.strike) - unexercised);
         if (mdl_abs_difference(residual * terms.per_strike, 0) < kNewtonTolerance || step > kMaxNewtonSteps) {
-            return ExerciseBoundary<Real>{.exponent = static_cast<Real>(exponent),
-                                          .critical_price = static_cast<Real>(price),
-                                          .premium = static_cast<Real>(terms.sign * price * premium_share)};
+            return ExerciseBoundary{.exponent = exponent,
+                                    .critical_price = price,
+                                    .premium = held_as<Real>(terms.sign * price * premium_share)};
         }
         const double slope =
-            static_cast<Real>(terms.sign * weights.stock * (1 - per_exponent) +
-                              (terms.sign - weights.density * terms.per_deviation) * per_exponent);
-        price = static_cast<Real>((terms.sign * terms.strike + value_held - slope * price) /
-                                  (terms.sign - slope));
+            held_as<Real>(terms.sign * weights.stock * (1 - per_exponent) +
+                          (terms.sign - weights.density * terms.per_deviation) * per_exponent);
+        price =
+            held_as<Real>((terms.sign * terms.strike + unexercised - slope * price) / (terms.sign - slope));
     }
     return std::nullopt;
 }
 
 template <typename Real>
-Figures with_premium(const Figures& european, double stock, const ExerciseBoundary<Real>& boundary) {
+Figures with_premium(const Figures& european, double stock, const ExerciseBoundary& boundary) {
     const double exponent = boundary.exponent;
-    const double exponent_less_one = boundary.exponent - 1;
+    const double exponent_less_one = held_as<Real>(exponent - 1);
     const double critical = boundary.critical_price;
-    const double ratio = static_cast<Real>(stock / critical);
+    const double ratio = held_as<Real>(stock / critical);
     const double premium = boundary.premium * std::pow(ratio, exponent);
     const double premium_delta = premium * exponent / (ratio * critical);
-    return {.value = static_cast<Real>(european.value + premium),
+    return {.value = held_as<Real>(european.value + premium),
             .delta = european.delta + premium_delta,
             .gamma = european.gamma + premium_delta * exponent_less_one / (ratio * critical),
             .theta = european.theta};
@@ -188,13 +191,13 @@ Figures with_premium(const Figures& european, double stock, const ExerciseBounda
 template <typename Real>
 Figures american_figures(const Terms& terms) {
     const Figures european = european_figures(terms);
-    const Figures exercised{.value = static_cast<Real>(terms.sign * (terms.stock - terms.strike)),
+    const Figures exercised{.value = held_as<Real>(terms.sign * (terms.stock - terms.strike)),
                             .delta = terms.sign,
                             .theta = european.theta};
     const auto boundary = terms.deviation > 0 ? find_boundary<Real>(terms) : std::nullopt;
     if (!boundary) return exercised.value > european.value ? exercised : european;
     if (terms.sign * (terms.stock - boundary->critical_price) >= 0) return exercised;
-    return with_premium(european, terms.stock, *boundary);
+    return with_premium<Real>(european, terms.stock, *boundary);
 }
 
 bool is_priced(const ModelInputs& inputs) {
