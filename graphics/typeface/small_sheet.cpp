@@ -1,9 +1,9 @@
 #include "graphics/typeface/sheets.h"
 
 namespace zqr {
+namespace {
 
-std::string_view gr_small_sheet() {
-    return R"sheet(
+constexpr std::string_view kSheet = R"sheet(
 21 !     22 "     23 #     24 $     25 %     26 &     27 '     28 (     29 )     2A *     2B +     2C ,
 ...#.... ..#..#.. ........ ...#.... ........ ..##.... ...#.... ....#... ...#.... ........ ........ ........
 ...#.... ..#..#.. ..#..#.. ..####.. .##...#. .#..#... ...#.... ...#.... ....#... ...#.... ...#.... ........
@@ -140,6 +140,11 @@ F9       FA       FB       FC       FD       FE
 ........ ........ ....#... ........ ........ ........
 ........ ........ ........ ........ ........ ........
 )sheet";
+
+}  // namespace
+
+std::string_view gr_small_sheet() {
+    return kSheet;
 }
 
 }  // namespace zqr

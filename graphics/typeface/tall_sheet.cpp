@@ -1,9 +1,9 @@
 #include "graphics/typeface/sheets.h"
 
 namespace zqr {
+namespace {
 
-std::string_view gr_tall_sheet() {
-    return R"sheet(
+constexpr std::string_view kSheet = R"sheet(
 21 !     22 "     23 #     24 $     25 %     26 &     27 '     28 (     29 )     2A *     2B +     2C ,
 ........ ........ ........ ........ ........ ........ ........ ........ ........ ........ ........ ........
 ........ ........ ........ ...#.... ........ ........ ........ .....#.. ..#..... ........ ........ ........
@@ -125,6 +125,11 @@ std::string_view gr_tall_sheet() {
 ........ ........ ........ ........ ..####.. ........ ........ ........ ........ ........
 ........ ........ ........ ........ ........ ........ ........ ........ ........ ........
 )sheet";
+
+}  // namespace
+
+std::string_view gr_tall_sheet() {
+    return kSheet;
 }
 
 }  // namespace zqr

@@ -5,6 +5,7 @@
 
 #include "lib/text/text.h"
 #include "platform/console.h"
+#include "platform/graphics/graphics_mode.h"
 
 namespace zqr {
 namespace {
@@ -15,8 +16,8 @@ using platform::display;
 constexpr int kScreenCells = kScreenRows * kScreenColumns;
 constexpr int kLastCursorLine = 13;
 
-constexpr int kCgaColourMode = 4;
-constexpr int kCgaMonochromeMode = 6;
+using platform::video_mode::kCga320;
+using platform::video_mode::kCga640;
 
 std::uint8_t attribute_of(ColourPair colours) {
     constexpr int kForegroundBits = 0x0F, kBackgroundBits = 0x07, kBackgroundShift = 4, kBlinkBit = 0x80;
@@ -35,7 +36,7 @@ bool is_on_screen(const Rect& area) {
 }
 
 bool in_cga_graphics() {
-    return display().mode >= kCgaColourMode && display().mode <= kCgaMonochromeMode;
+    return display().mode >= kCga320 && display().mode <= kCga640;
 }
 
 bool can_copy(const Rect& area, std::size_t cell_count) {
@@ -201,7 +202,7 @@ void scr_set_mode(int mode) {
 }
 
 void scr_set_display(int kind) {
-    constexpr std::array kModeOfKind{platform::kColourTextMode, kCgaColourMode, kCgaMonochromeMode};
+    constexpr std::array kModeOfKind{platform::kColourTextMode, kCga320, kCga640};
     scr_set_mode(kind >= 0 && kind < std::ssize(kModeOfKind) ? kModeOfKind[kind] : kind);
 }
 
