@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -36,13 +37,14 @@ double seconds_for(const std::vector<ModelInputs>& options, Work work) {
 // One valuation should allocate nothing and cost at most 160 calls of std::exp.
 void option_valuation(benchmark::State& state) {
     const std::vector<ModelInputs> options = option_mix();
-    double model_seconds = 0.0;
-    double exp_seconds = 0.0;
+    const auto plain_exp = [](const ModelInputs& option) { return std::exp(-option.years); };
+    // The fastest pass of each, so that other work on the machine does not count.
+    double model_seconds = HUGE_VAL;
+    double exp_seconds = HUGE_VAL;
     const auto allocations_before = mem_counts().allocations;
     for ([[maybe_unused]] const auto pass : state) {
-        model_seconds += seconds_for(options, mdl_option_value);
-        exp_seconds +=
-            seconds_for(options, [](const ModelInputs& option) { return std::exp(-option.years); });
+        model_seconds = std::min(model_seconds, seconds_for(options, mdl_option_value));
+        exp_seconds = std::min(exp_seconds, seconds_for(options, plain_exp));
     }
     const auto allocations = mem_counts().allocations - allocations_before;
     state.counters["allocations"] = allocations;
