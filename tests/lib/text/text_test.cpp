@@ -64,8 +64,8 @@ TEST(NumberText, ReadsTheLeadingNumber) {
 
 TEST(NumberText, RoundsToTwoDecimals) {
     const std::pair<double, std::string_view> cases[] = {
-        {0, "0.00"},      {0.05, "0.05"},      {2.5, "2.50"},    {0.996, "1.00"},
-        {9.995, "10.00"}, {-3.14159, "-3.14"}, {2.0625, "2.06"}, {5e10, "50000000000.00"},
+        {0, "0.00"},         {0.05, "0.05"},   {2.5, "2.50"},   {0.996, "1.00"},   {9.995, "10.00"},
+        {-3.14159, "-3.14"}, {2.0625, "2.06"}, {7.625, "7.63"}, {33.625, "33.63"}, {5e10, "50000000000.00"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(txt_format_two_decimals(value), text);
 }
