@@ -1,6 +1,6 @@
 #include "platform/terminal/left_out_row.h"
 
-#include <compare>
+#include <tuple>
 #include <utility>
 
 namespace zqr::platform {
@@ -15,7 +15,9 @@ struct RowWorth {
     RowKind kind = RowKind::Empty;
     int characters = 0;
 
-    auto operator<=>(const RowWorth&) const = default;
+    bool operator<(const RowWorth& other) const {
+        return std::tie(kind, characters) < std::tie(other.kind, other.characters);
+    }
 };
 
 RowWorth worth_of(const Picture& picture, int row) {
