@@ -69,8 +69,9 @@ void idx_insert_key(const IdxTree& tree, IdxPath path, IdxNodeKey key) {
 }
 
 void idx_split_upward(const IdxTree& tree, IdxPath path, IdxNodeKey key) {
-    for (auto step = path.rbegin(); step != path.rend(); ++step) {
-        IdxNodePage& node = step->node;
+    const bool can_grow = std::ssize(path) < kIdxMaxDepth;
+    for (; !path.empty(); path.pop_back()) {
+        IdxNodePage& node = path.back().node;
         if (node.keys.empty() || idx_node_has_room(node, key.text)) {
             idx_insert_node_key(node, std::move(key));
             tree.storage.write_node(node);
@@ -78,7 +79,7 @@ void idx_split_upward(const IdxTree& tree, IdxPath path, IdxNodeKey key) {
         }
         key = idx_split_node(tree.storage, node, std::move(key));
     }
-    if (std::ssize(path) == kIdxMaxDepth) tree.storage.report_full();
+    if (!can_grow) tree.storage.report_full();
     add_root(tree, key);
 }
 
