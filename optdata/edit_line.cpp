@@ -21,8 +21,7 @@ constexpr std::array kFields{
               .size = 6,
               .type = FieldType::UpperWords,
               .help = Help::OptionCode,
-              .prompt = "Enter option ticker code, CTRL ENTER for series or ESCape.",
-              .also_left_by = Key::CtrlS},
+              .prompt = "Enter option ticker code, CTRL ENTER for series or ESCape."},
     FieldDesc{.row = kEditRow,
               .col = list_col::kMonth,
               .size = 4,
@@ -78,7 +77,9 @@ EditLine::EditLine(const TiclistRecord& ticker, std::string listing_date)
       listing_date_(std::move(listing_date)) {}
 
 Key EditLine::edit() {
-    FieldResult result = fld_edit(desc_of(field_), text_);
+    FieldDesc desc = desc_of(field_);
+    desc.also_left_by = Key::CtrlS;
+    FieldResult result = fld_edit(desc, text_);
     text_ = std::move(result.text);
     return result.key;
 }
@@ -109,9 +110,13 @@ void EditLine::clear() {
     opt_show_on_edit_line("");
 }
 
+int EditLine::code_length() const {
+    return txt_length(root_) + kOptionCodeLength - kOptionRootLength;
+}
+
 std::optional<OptionSortKey> EditLine::read_code(std::string_view code) const {
     const std::string root = opt_code_root(code);
-    if (code.size() != root_.size() + kOptionCodeLength - kOptionRootLength) return std::nullopt;
+    if (txt_length(code) != code_length()) return std::nullopt;
     if (root != root_ && root != alternate_root_) return std::nullopt;
 
     const int letter = code[root.size()] - opt_month_letter(1, OptionType::Call);

@@ -34,6 +34,8 @@ public:
     // The option as the list holds it; nothing for a new one.
     const std::optional<OptionListRecord>& listed() const { return listed_; }
 
+    int code_length() const;
+
     // The month and type that a code stands for. Nothing unless it is one of the ticker's codes.
     std::optional<OptionSortKey> read_code(std::string_view code) const;
 

@@ -4,6 +4,7 @@
 
 #include "lib/calendar/date_text.h"
 #include "lib/help/help.h"
+#include "lib/text/text.h"
 #include "optdata/edit_line.h"
 #include "optdata/list_files.h"
 #include "optdata/list_layout.h"
@@ -82,7 +83,6 @@ private:
         switch (key) {
         case Key::Esc: list_.reset(); break;
         case Key::CtrlBackspace: delete_list(); break;
-        case Key::CtrlS: show_from_code(); break;
         default: handle_anywhere(key); break;
         }
     }
@@ -90,6 +90,7 @@ private:
     void handle_anywhere(Key key) {
         switch (key) {
         case Key::CtrlEnter: create_series(); break;
+        case Key::CtrlS: show_from_code(); break;
         case Key::Up: lst_scroll_up(view_); break;
         case Key::Down: lst_scroll_down(view_); break;
         case Key::PgUp:
@@ -110,12 +111,12 @@ private:
         while (rows > 0 && scroll(view_)) --rows;
     }
 
-    // The list stands in the order of the sort keys, so a code is looked for by what it stands for. Any other
-    // text is taken as the beginning of a sort key.
+    // The list stands in the order of the sort keys, so a code, whole or up to its month letter, is looked
+    // for by what it stands for. Any other text is taken as the beginning of a sort key.
     void show_from_code() {
         const std::string& code = line_.code();
         const auto option = opt_find_option(list().file(), code);
-        const auto key = option ? option->key : line_.read_code(code);
+        const auto key = option ? option->key : line_.read_code(txt_pad_right(code, line_.code_length()));
         lst_fill(view_, key ? opt_sort_key_text(*key) : code);
         if (view_.keys.empty()) lst_fill_from_end(view_);
     }

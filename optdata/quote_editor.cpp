@@ -128,8 +128,7 @@ private:
         const std::string initial = field.text(shown).substr(0, desc.width());
 
         // The row's figure may reach one column beyond the field.
-        opt_clear({desc.row, desc.col, desc.row,
-                   field.price != nullptr ? desc.col + kColumnWidth : desc.col + desc.width()});
+        opt_clear({desc.row, desc.col, desc.row, desc.col + desc.width()});
         const FieldResult result = fld_edit(desc, initial);
 
         // The text is rounded, so it counts only when it was changed: 2 1/16 shows as 2.06, which is 2 1/32.

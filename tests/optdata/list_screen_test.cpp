@@ -112,7 +112,8 @@ TEST_F(ListScreenTest, KeysMoveThroughTheList) {
     };
     console.type("xyz\r");
     for (const auto& [key, top] : moves) console.press(key).then(shows_at(5, 2, top));
-    console.type("xyzpj").press(Key::Left).press(Key::CtrlS).then(shows_at(5, 2, "XYZPJ"));
+    console.type("xyzpj").press(Key::CtrlS).then(shows_at(5, 2, "XYZPJ")).press(Key::Esc);
+    console.type("xyzp").press(Key::CtrlS).then(shows_at(5, 2, "XYZPF"));
     run();
 }
 
