@@ -1,6 +1,7 @@
 #include "standins/data/sample_market.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -100,10 +101,24 @@ constexpr double kBroadMove = 0.012;
 // --- Quotes
 
 constexpr int kStrikeStep = 500;
-constexpr double kQuoteTick = 0.0625;
 
-// How far the volatility in an option's price strays from the stock's, and half the spread, as fractions.
-constexpr double kMispricing = 0.12, kHalfSpread = 0.005;
+// The market's volatility as a share of the ticker's: how far it strays on a day, how much further in one
+// month, and what it gains for each standard deviation that a strike lies below the stock.
+constexpr double kDailyStray = 0.04, kMonthlyStray = 0.01, kSkew = 0.02;
+
+// The dearer an option, the coarser its prices and the wider its spread.
+struct QuoteBand {
+    double from_value = 0.0;
+    double tick = 0.0;
+    double spread = 0.0;
+};
+constexpr std::array<QuoteBand, 5> kQuoteBands{{
+    {.from_value = 20, .tick = 0.125, .spread = 1.0},
+    {.from_value = 10, .tick = 0.125, .spread = 0.75},
+    {.from_value = 3, .tick = 0.125, .spread = 0.375},
+    {.from_value = 0.5, .tick = 0.0625, .spread = 0.1875},
+    {.from_value = 0, .tick = 0.0625, .spread = 0.125},
+}};
 
 constexpr double kUsualContracts = 900.0, kOpenInterestDays = 8.0;
 
@@ -137,26 +152,36 @@ double years_to_third_friday(int month, DayNumber day) {
     return (friday - day + 1) / kDaysPerYear;
 }
 
-OptionPriceEntry quote_of(const SampleTicker& ticker, const OptionSortKey& key, const DatedRecord& day,
-                          Dice& dice) {
+// The volatility is that of the month's options at the money. One curve prices them all, so that no two
+// neighbouring strikes offer a gain without risk.
+double market_value(const SampleTicker& ticker, const OptionSortKey& key, const DatedRecord& day,
+                    double volatility) {
     const double stock = day.record.close;
-    const ModelInputs inputs{
-        .type = key.type,
-        .strike = key.strike(),
-        .years = years_to_third_friday(key.month, day.day),
-        .stock = stock,
-        .dividend = ticker.dividend,
-        .volatility = ticker.volatility * 0.01 * dice.between(1 - kMispricing, 1 + kMispricing),
-        .rate = kDefaultInterestRate * 0.01};
-    const double value = mdl_option_value(inputs).value;
-    const double bid = std::floor(value * (1 - kHalfSpread) / kQuoteTick) * kQuoteTick;
-    const double ask = std::floor(value * (1 + kHalfSpread) / kQuoteTick + 1) * kQuoteTick;
+    const double years = years_to_third_friday(key.month, day.day);
+    const double deviations_below = std::log(stock / key.strike()) / (volatility * std::sqrt(years));
+    return mdl_option_value({.type = key.type,
+                             .strike = key.strike(),
+                             .years = years,
+                             .stock = stock,
+                             .dividend = ticker.dividend,
+                             .volatility = volatility * (1 + kSkew * deviations_below),
+                             .rate = kDefaultInterestRate * 0.01})
+        .value;
+}
+
+OptionPriceEntry quote_of(const SampleTicker& ticker, const OptionSortKey& key, const DatedRecord& day,
+                          double volatility, Dice& dice) {
+    const double stock = day.record.close;
+    const double value = market_value(ticker, key, day, volatility);
+    const QuoteBand& band =
+        *std::ranges::find_if(kQuoteBands, [&](const QuoteBand& from) { return value >= from.from_value; });
+    const double bid = std::max(nearest_multiple(value - band.spread / 2, band.tick), 0.0);
     const double contracts =
         kUsualContracts * std::exp(-std::abs(key.strike() / stock - 1) / kLiquidDistance);
     return {.code = opt_make_code(ticker.series.root, key),
             .key = key,
             .bid = static_cast<float>(bid),
-            .ask = static_cast<float>(ask),
+            .ask = static_cast<float>(bid + band.spread),
             .volume = round_to<std::int32_t>(contracts * dice.between(0.5, 1.5)),
             .open_interest = round_to<std::int32_t>(contracts * kOpenInterestDays * dice.between(0.9, 1.1))};
 }
@@ -208,9 +233,15 @@ MarketDayRecord dat_sample_breadth(const DatedRecord& index_day) {
 
 OptionPriceTable dat_sample_quotes(const SampleTicker& ticker, const DatedRecord& day, DayNumber last_day) {
     Dice dice(ticker.seed + (last_day - day.day));
+    const double day_volatility = ticker.volatility * 0.01 * (1 + dice.between(-kDailyStray, kDailyStray));
+    std::array<double, kMonthsPerYear> volatilities{};
+    for (double& month : volatilities)
+        month = day_volatility * (1 + dice.between(-kMonthlyStray, kMonthlyStray));
+
     OptionPriceTable options;
-    for (const OptionSortKey& key : listed_options(ticker, last_day))
-        options.push_back(quote_of(ticker, key, day, dice));
+    for (const OptionSortKey& key : listed_options(ticker, last_day)) {
+        options.push_back(quote_of(ticker, key, day, volatilities[key.month - 1], dice));
+    }
     return options;
 }
 

@@ -185,6 +185,14 @@ TEST_F(DataProgram, ACodesRulesReplaceAllThatItHad) {
     EXPECT_DOUBLE_EQ(pm_open_account("SMALL").value().account.discount, 0.25);
 }
 
+// Buying one option at its ask and selling another at its bid costs a fair part of what it can bring.
+void expect_no_free_spread(const OptionPriceEntry& bought, const OptionPriceEntry& sold) {
+    const double width = (sold.key.strike() - bought.key.strike()) * (bought.key.is_call() ? 1 : -1);
+    if (bought.key.type != sold.key.type || bought.key.month != sold.key.month || width <= 0) return;
+    EXPECT_GE(bought.ask - sold.bid, 0.125) << bought.code << ' ' << sold.code;
+    EXPECT_LT(bought.bid - sold.ask, width) << bought.code << ' ' << sold.code;
+}
+
 class Sample : public SuiteTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Sample, HasSoundQuotesOnItsLastDay) {
@@ -207,7 +215,8 @@ TEST_P(Sample, HasSoundQuotesOnItsLastDay) {
         for (const OptionPriceEntry& option : options) {
             EXPECT_GT(opt_years_to_expiry(option.key.month, day).years, kMinYearsToExpiry) << option.code;
             const double value = opt_value_option(option, basis).value().model.value;
-            EXPECT_NEAR(option.bid, value, 0.01 * basis.stock_price + 0.02 * value + 0.1) << option.code;
+            EXPECT_NEAR((option.bid + option.ask) / 2, value, 0.004 * basis.stock_price + 0.1) << option.code;
+            for (const OptionPriceEntry& other : options) expect_no_free_spread(option, other);
         }
     }
 }
