@@ -5,6 +5,7 @@
 
 #include "lib/calendar/date_text.h"
 #include "optmodel/option_price_file.h"
+#include "reports/report_tables.h"
 #include "standins/data/store.h"
 
 namespace zqr::standins {
@@ -95,7 +96,8 @@ bool store_data(const DataSet& data, const Settings& changed) {
     for (const auto& [symbol, ticker] : data.tickers) {
         if (!dat_store_prices(ticker) || !dat_store_ticker(ticker)) return false;
     }
-    return dat_store_breadth(data) && dat_store_accounts(data);
+    return dat_store_breadth(data) && dat_store_accounts(data) &&
+           reports::rpt_create_missing_tables(changed.market_date);
 }
 
 }  // namespace
