@@ -66,11 +66,6 @@ StoredPrice fit_to_storage(double value, PriceType storage) {
     }
 }
 
-// Rounding first keeps 12.99 from being written as "12 1/1", which nothing can read.
-std::string price_text(double value, PriceType format) {
-    return prc_format_stored(format == PriceType::Fraction ? nearest_fraction(value) : value, format);
-}
-
 // --- The keys
 
 bool leaves_field(Key key) {
@@ -132,6 +127,11 @@ FieldResult edit_until_valid(const FieldDesc& field, std::string_view initial) {
 
 }  // namespace
 
+// Rounding first keeps 12.99 from being written as "12 1/1", which nothing can read.
+std::string prc_field_text(double value, PriceType format) {
+    return prc_format_stored(format == PriceType::Fraction ? nearest_fraction(value) : value, format);
+}
+
 FieldResult prc_edit_price_field(const FieldDesc& field, std::string_view initial, PriceType storage,
                                  PriceType format) {
     scr_show_prompt(colours().field_edit, field.prompt);
@@ -142,7 +142,7 @@ FieldResult prc_edit_price_field(const FieldDesc& field, std::string_view initia
     const StoredPrice price = fit_to_storage(typed.value, storage);
     if (price.warning) prc_show_storage_warning(*price.warning);
 
-    const std::string text = price_text(price.value, format);
+    const std::string text = prc_field_text(price.value, format);
     fld_show(field, colours().field_display, std::string_view(text).substr(0, field.width()));
     scr_clear_rect(kPromptLine, colours().screen_text);
     return {.key = typed.key, .text = text, .value = price.value};

@@ -2,6 +2,7 @@
 
 // The editor of price fields, which takes "12", "12.375" and "12 3/8".
 
+#include <string>
 #include <string_view>
 
 #include "lib/forms/field.h"
@@ -14,6 +15,9 @@ namespace zqr {
 // the format type writes it, which may be coarser.
 FieldResult prc_edit_price_field(const FieldDesc& field, std::string_view initial, PriceType storage,
                                  PriceType format);
+
+// A price as a text that the field can read back.
+std::string prc_field_text(double value, PriceType format);
 
 enum class StorageWarning { Truncated = 0, Limited = 1, NearestFraction = 2, TwoDecimals = 3 };
 

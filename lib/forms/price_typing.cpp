@@ -92,9 +92,7 @@ void limit_whole_number(FieldText& edit, std::uint32_t limit) {
     edit.position = std::min(edit.position, txt_length(edit.text));
 }
 
-}  // namespace
-
-PriceKeystroke prc_type_char(char character, FieldText& edit) {
+PriceKeystroke type_char(char character, FieldText& edit) {
     if (edit.position >= edit.width || !is_allowed(character, edit)) return PriceKeystroke::Refused;
     const bool ends_fraction = before(edit, 1) == '/' && !is_one_of(character, "13");
 
@@ -103,6 +101,17 @@ PriceKeystroke prc_type_char(char character, FieldText& edit) {
     limit_whole_number(edit, std::numeric_limits<std::uint32_t>::max());
     return ends_fraction || edit.position >= edit.width ? PriceKeystroke::Completed
                                                         : PriceKeystroke::Accepted;
+}
+
+}  // namespace
+
+PriceKeystroke prc_type_char(char character, FieldText& edit) {
+    // The old text must have no say in what a new one may hold, and stays when the character is refused.
+    FieldText typed = edit;
+    if (typed.position == 0 && !typed.inserting) typed.text.clear();
+    const PriceKeystroke keystroke = type_char(character, typed);
+    if (keystroke != PriceKeystroke::Refused) edit = typed;
+    return keystroke;
 }
 
 }  // namespace zqr

@@ -12,7 +12,8 @@ enum class PriceKeystroke {
     Completed,  // a one-digit denominator, or the field's last position
 };
 
-// Stores a character at the cursor if it can belong to a price there.
+// Stores a character at the cursor if it can belong to a price there. Overwriting at position 0 starts
+// a new text.
 PriceKeystroke prc_type_char(char character, FieldText& edit);
 
 }  // namespace zqr

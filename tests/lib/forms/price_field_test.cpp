@@ -78,18 +78,43 @@ TEST_F(PriceFieldTest, RefusesWhatCannotBecomeAPrice) {
 }
 
 TEST_F(PriceFieldTest, EditsTheInitialText) {
-    console.then(shows("Price?")).press(Key::Left).type("4").press(Key::Del).then(shows("43.75"));
+    console.then(shows("Price?"))
+        .press(Key::Left)
+        .press(Key::Del)
+        .press(Key::Right)
+        .type("4")
+        .then(shows("24.75"));
+    console.press(Key::Left);
     console.press(Key::Ins)
         .type("1")
         .press(Key::End)
         .press(Key::Right)
         .press(Key::Backspace)
-        .then(shows("413.7\n"));
+        .then(shows("214.7\n"));
     console.press(Key::Home).press(Key::Right, 2).press(Key::CtrlK).press(Key::Up);
     EXPECT_EQ(edit('D', "123.75").key, Key::Up);
-    EXPECT_EQ(screen_at(21, 31, 6), "41.00 ");
+    EXPECT_EQ(screen_at(21, 31, 6), "21.00 ");
     EXPECT_EQ(colours_at(21, 31), colours().field_display);
     EXPECT_THAT(screen_row(kPromptRow), IsEmpty());
+}
+
+TEST_F(PriceFieldTest, TypingAtTheStartReplacesTheOldPrice) {
+    const struct {
+        const char* old_text;
+        const char* keys;
+        double value;
+    } cases[] = {
+        {"12.50", "13.25\r", 13.25}, {"12.50", ".75\r", 0.75}, {"12 1/2", "9 3/4", 9.75},
+        {"112.50", "7\r", 7},        {"12.50", "x\r", 12.5},
+    };
+    for (const auto& c : cases) {
+        console.type(c.keys);
+        EXPECT_DOUBLE_EQ(edit('D', c.old_text).value, c.value) << c.keys;
+    }
+    EXPECT_EQ(console.bells(), 1);
+
+    console.press(Key::Ins).type("1\r");
+    EXPECT_DOUBLE_EQ(edit('D', "12.50").value, 112.5);
 }
 
 TEST_F(PriceFieldTest, FullTextTakesNothingBehindIt) {
