@@ -57,6 +57,7 @@ bool idx_node_has_room(const IdxNodePage& node, std::string_view key);
 
 struct IdxNodeMatch {
     bool found = false;
+    bool in_gap = false;    // see idx_close_gaps()
     int position = 1;       // of the key, or where it would be inserted
     int last_compared = 0;  // 0 in an empty node
 

@@ -80,13 +80,24 @@ private:
 
     void insert(IdxPath path, const std::string& key, int number) {
         if (std::ssize(key) > kIdxMaxKeyLength) storage_.report_full();
-        idx_insert_key(tree_, std::move(path), {key, number});
+        idx_insert_key(tree_, idx_close_gaps(tree_, std::move(path), key), {key, number});
         search(tree_, key);
+    }
+
+    // A header whose counts have fallen behind would hand out pages and records that are in use.
+    void check_numbers(const IdxPath& path) {
+        for (const IdxPathStep& step : path) {
+            const IdxPool pool = step.node.internal ? IdxPool::Pages : IdxPool::Records;
+            for (const IdxNodeKey& key : step.node.keys) {
+                if (key.pointer >= storage_.header().next_unused(pool)) storage_.report_damage();
+            }
+        }
     }
 
     int store() {
         IdxPath path = search(tree_, key_);
         if (found(path)) return write(record_at_cursor());
+        check_numbers(path);
         const int number = write(0);
         insert(std::move(path), key_, number);
         storage_.stamp_header();

@@ -64,4 +64,9 @@ void idx_link_right_sibling(IdxStorage& storage, const IdxNodePage& node);
 // Deletes the key that a search has found.
 void idx_delete_key(const IdxTree& tree, IdxPath path);
 
+// Another program's delete may take an internal node's first key and leave the separator above as it was.
+// The keys between the two then have no leaf to go to. This raises such separators on a key's search path,
+// and returns the path as it then runs.
+IdxPath idx_close_gaps(const IdxTree& tree, IdxPath path, std::string_view key);
+
 }  // namespace zqr

@@ -1,6 +1,8 @@
 // Deleting a key. Other programs find a page's entry in its parent by the page's first key, so each
 // separator is kept equal to that key, and no internal node is left without keys.
 
+#include <algorithm>
+
 #include "lib/indexed/tree.h"
 
 namespace zqr {
@@ -109,6 +111,17 @@ void idx_delete_key(const IdxTree& tree, IdxPath path) {
         }
         position = merge_with_sibling(storage, node, path.back());
     }
+}
+
+IdxPath idx_close_gaps(const IdxTree& tree, IdxPath path, std::string_view key) {
+    for (int round = 0; round < kIdxMaxDepth; ++round) {
+        const auto gap = std::ranges::find_if(path, &IdxNodeMatch::in_gap, &IdxPathStep::match);
+        if (gap == path.end()) return path;
+        idx_replace_separator(tree, gap->node.keys.front().text, static_cast<int>(path.end() - gap) - 1);
+        path = idx_search_key(tree, key);
+    }
+    tree.storage.report_damage();
+    return path;
 }
 
 }  // namespace zqr

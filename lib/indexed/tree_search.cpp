@@ -21,6 +21,20 @@ IdxPath descend(const IdxTree& tree, Choose choose) {
     }
 }
 
+// Whether an internal node's pointer 0 names a child of its own, and is not a leftover of a split.
+bool owns_pointer0(IdxStorage& storage, const IdxNodePage& node) {
+    if (node.left == 0 || node.keys.empty()) return true;
+    return storage.read_node(node.pointer(1)).left == node.pointer0 &&
+           storage.read_node(node.pointer0).parent == node.number;
+}
+
+// A key in a gap is in no leaf. Its search goes on to the first child, which holds the key above it.
+IdxNodeMatch match_key(IdxStorage& storage, const IdxNodePage& node, std::string_view key) {
+    const IdxNodeMatch match = idx_search_node(node, key);
+    if (!node.internal || match.child() > 0 || owns_pointer0(storage, node)) return match;
+    return {.in_gap = true, .position = 2};
+}
+
 enum class Towards { Left, Right };
 
 // Whether `further` can be the leaf beside `leaf`. Since keys must go on in order, no walk runs in a circle.
@@ -71,7 +85,7 @@ void idx_create_root(const IdxTree& tree) {
 
 IdxPath idx_search_key(const IdxTree& tree, std::string_view key) {
     if (tree.storage.header().root(tree.key_no) == 0) idx_create_root(tree);
-    return descend(tree, [key](const IdxNodePage& node) { return idx_search_node(node, key); });
+    return descend(tree, [&](const IdxNodePage& node) { return match_key(tree.storage, node, key); });
 }
 
 bool idx_first_key(const IdxTree& tree, IdxCursor& cursor) {

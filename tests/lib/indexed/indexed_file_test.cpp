@@ -253,6 +253,23 @@ TEST_F(IndexedFileTest, StalePointersAndEmptyLeavesOfOtherProgramsLoseNoKey) {
     }
 }
 
+TEST_F(IndexedFileTest, AKeyBehindASeparatorThatAnotherProgramLeftTooLowKeepsItsPlace) {
+    const auto long_key = [](int n) { return txt_printf("%040d", n); };
+    Content content;
+    for (int n = 11; n < 1000; n += 10) store(long_key(n), content[long_key(n)]);
+    ASSERT_EQ(expect_sound_index("T").depth, 4);
+
+    // The root's first separator drops by one, as if that had been the key of a leaf since deleted.
+    const int root = static_cast<unsigned char>(page_of(1)[28]);
+    patch_page(root, 256 + 39, "0");
+    const std::string key = page_of(root).substr(256, 40);
+    EXPECT_EQ(file.first_from(key)->key, content.lower_bound(key)->first);
+
+    store(key, content[key] = "new");
+    expect_content(content);
+    expect_sound_index("T", kLayout.record_length);
+}
+
 TEST_F(IndexedFileTest, AnyFailedWriteLeavesBothFilesAsTheyWere) {
     store_ascending(25);
     const std::function<bool()> changes[] = {
@@ -359,6 +376,15 @@ TEST_F(IndexedFileTest, AFreeListThatNamesAUsedRecordRefusesTheStore) {
     expect_window("A file read error");
     EXPECT_FALSE(file.store("B", record_of("")));
     expect_content({{"A", "in use"}});
+}
+
+TEST_F(IndexedFileTest, AHeaderThatHasLostCountRefusesTheStore) {
+    store_ascending(5);
+    patch_page(1, 22, hex("03 00"));
+    const std::string before = both_files();
+    expect_window("A file read error");
+    EXPECT_FALSE(file.store(nine_bytes(6), record_of("new")));
+    EXPECT_EQ(both_files(), before);
 }
 
 TEST_F(IndexedFileTest, RandomDamageNeverCrashesOrHangs) {
