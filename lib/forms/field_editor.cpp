@@ -1,6 +1,7 @@
 #include "lib/forms/field_editor.h"
 
 #include <algorithm>
+#include <array>
 
 #include "lib/help/help.h"
 #include "lib/prices/price_text.h"
@@ -129,8 +130,14 @@ private:
     const FieldDesc& field_;
 };
 
+// Commas that would push a digit or the sign out of the field are left out.
+std::string grouped_text(const FieldDesc& field, const std::string& text) {
+    const std::string whole = txt_trim(prc_add_thousands_separators(text, kScreenColumns));
+    return txt_right_justify(txt_length(whole) <= field.width() ? whole : text, field.width());
+}
+
 std::string display_text(const FieldDesc& field, const std::string& text) {
-    if (has_separators(field.type)) return prc_add_thousands_separators(text, field.size);
+    if (has_separators(field.type)) return grouped_text(field, text);
     return field.type == FieldType::RightDigits ? txt_right_justify(text, field.width()) : text;
 }
 

@@ -103,6 +103,14 @@ TEST_F(FieldEditor, ClampsNumbersAndShowsThemAligned) {
     EXPECT_EQ(fld_edit(field).text, "1");
 }
 
+TEST_F(FieldEditor, ShowsEveryDigitWhereCommasHaveNoRoom) {
+    for (const char* number : {"12345", "-1234"}) {
+        console.type(number);
+        fld_edit(field_of(Integer, 6));
+        EXPECT_EQ(screen_at(3, 10, 5), number);
+    }
+}
+
 TEST_F(FieldEditor, TypesDatesOverThePicture) {
     console.then(shows("MM/DD/YY")).type("022").then(shows("02/2D/YY")).type("900");
     EXPECT_EQ(fld_edit(field_of(Date)).text, "02/29/00");
