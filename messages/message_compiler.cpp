@@ -101,8 +101,9 @@ private:
             return;
         }
         const int room = message_->window.text_area().width();
-        if (txt_length(line) > room)
+        if (txt_length(line) > room) {
             refuse(txt_printf("the line is longer than the window's %d characters", room));
+        }
         if (!std::ranges::all_of(line, is_printable, key_for)) refuse("the line is not plain ASCII");
         message_->lines.push_back({.text = line});
     }
@@ -120,8 +121,9 @@ private:
         if (window.line_count > (has_title ? kMaxLines : window.text_area().height())) {
             refuse("the message above has more lines than its window can show");
         }
-        if (has_title)
+        if (has_title) {
             lines.insert(lines.begin(), {.text = std::string(kHelpTitleStart, ' ') + window.title});
+        }
     }
 
     Compilation result_;

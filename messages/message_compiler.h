@@ -5,8 +5,8 @@
 //     # A comment.
 //     .window 7 10 fit 69 single    top, left, bottom, right and frame, for the messages that follow.
 //                                   "fit" makes each window as high as its text.
-//     .message 12 Credit interest   the number and the title. The lines up to the next directive are the
-//     text.
+//     .message 12 Credit interest   the number and the title.
+//                                   The lines up to the next directive are the text.
 //
 // A message without a title has no title line: it is one that a program prints itself, from its first line.
 // The frames are none, single, double, across, blank and corners.

@@ -8,7 +8,6 @@
 namespace zqr {
 namespace {
 
-constexpr int kDaysPerWeek = 7;
 constexpr int kEarliestThirdFriday = 15;
 
 constexpr std::string_view kNoMonthName = "   ";

@@ -96,8 +96,9 @@ SysError File::close() {
 std::optional<FileInfo> find_file(std::string_view path) {
     const std::optional<std::string> host_path = resolve_path(path);
     struct stat status {};
-    if (!host_path || ::stat(host_path->c_str(), &status) != 0 || S_ISDIR(status.st_mode))
+    if (!host_path || ::stat(host_path->c_str(), &status) != 0 || S_ISDIR(status.st_mode)) {
         return std::nullopt;
+    }
     return FileInfo{.size = status.st_size};
 }
 

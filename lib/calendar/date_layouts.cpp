@@ -17,8 +17,8 @@ constexpr std::size_t kShortNameLength = 3;
 constexpr std::array<std::string_view, kMonthsPerYear> kMonthNames{
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
-constexpr std::array<std::string_view, 7> kWeekdayNames{"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                                        "Friday", "Saturday", "Sunday"};
+constexpr std::array<std::string_view, kDaysPerWeek> kWeekdayNames{
+    "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
 // In a pattern these letters stand for the parts of the date, and every other character for itself:
 //   y 89   Y 1989   m 07   b Jul   B July   d 07   e 7   a Fri   A Friday   q 3

@@ -7,7 +7,6 @@ namespace zqr {
 namespace {
 
 constexpr int kJulianDayOfDayZero = 2444239;
-constexpr int kDaysPerWeek = 7;
 constexpr int kWeekdaysPerWeek = 5;
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace zqr {
 // is day 1. It runs until September 2069.
 using DayNumber = std::int16_t;
 
+inline constexpr int kDaysPerWeek = 7;
 inline constexpr int kMonthsPerYear = 12;
 inline constexpr int kFebruary = 2;
 

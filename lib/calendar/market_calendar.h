@@ -42,7 +42,7 @@ DayNumber day_good_friday(int year);
 
 HolidayRecord day_compute_holidays(int year);
 
-// Nothing for a year before 1970, and when the file can be neither read nor written.
+// Nothing for a year before 1970, and for one that is not in the file and cannot be added to it.
 std::optional<HolidayRecord> day_load_holidays(int year);
 bool day_save_holidays(int year, const HolidayRecord& record);
 

@@ -21,7 +21,7 @@ constexpr std::array kComparisons{6, 8}, kValues{7, 9};
 constexpr std::array<std::uint16_t, 13> kRuleBounds{0, 8, 9, 49, 50, 51, 53, 57, 59, 63, 64, 70, 128};
 constexpr FieldLayout kRuleLayout{.bounds = kRuleBounds, .record_length = 128};
 
-// The last four each begin a run of 32-bit numbers, one for each bracket.
+// The fields of a ScheduleRecord. The last four each begin a run of 32-bit numbers, one for each bracket.
 namespace schedule_field {
 constexpr int kName = 1, kBase = 2, kBracketCount = 3, kLowestThreshold = 4;
 constexpr int kUpperThresholds = 5, kRates = 16, kFixedAmounts = 27, kPerUnitAmounts = 38;
@@ -84,7 +84,7 @@ CommisRecord com_make_rule(const IdxRecord& record) {
     return rule;
 }
 
-CommissionSchedule com_make_schedule(const IdxRecord& record) {
+CommissionSchedule com_make_schedule(const ScheduleRecord& record) {
     using namespace schedule_field;
     CommissionSchedule schedule{
         .name = record.text(kName),
@@ -120,7 +120,7 @@ bool com_store_rule(IndexedFile& rules, const CommisRecord& rule) {
 
 bool com_store_schedule(IndexedFile& schedules, const CommissionSchedule& schedule) {
     using namespace schedule_field;
-    IdxRecord record(kScheduleLayout);
+    ScheduleRecord record(kScheduleLayout);
     record.set_text(kName, schedule.name);
     record.set_letter(kBase, static_cast<char>(schedule.base));
     fil_put_int16(record.field(kBracketCount), 0, saturate<std::int16_t>(schedule.bracket_count));

@@ -63,8 +63,11 @@ std::optional<IndexedFile> com_open_schedules();
 std::string com_rule_key(std::string_view code, int rule_number);
 std::string_view com_code_of_key(std::string_view key);
 
+// A record of SCHEDULE as it is stored.
+using ScheduleRecord = IdxRecord;
+
 CommisRecord com_make_rule(const IdxRecord& record);
-CommissionSchedule com_make_schedule(const IdxRecord& record);
+CommissionSchedule com_make_schedule(const ScheduleRecord& record);
 
 // For the program that maintains the files.
 [[nodiscard]] bool com_store_rule(IndexedFile& rules, const CommisRecord& rule);

@@ -11,6 +11,7 @@ namespace {
 constexpr int kByteBits = 8;
 constexpr int kByteValues = 256;
 constexpr std::size_t kUint24Size = 3;
+constexpr double kCent = 0.01, kHalfCent = 0.005, kCentsPerUnit = 100;
 
 template <typename Unsigned>
 Unsigned get_number(ConstBytes bytes, std::size_t offset, std::size_t size = sizeof(Unsigned)) {
@@ -20,8 +21,9 @@ Unsigned get_number(ConstBytes bytes, std::size_t offset, std::size_t size = siz
 }
 
 void put_number(Bytes bytes, std::size_t offset, std::size_t size, std::uint64_t value) {
-    for (std::size_t i = 0; i < size; ++i, value >>= kByteBits)
+    for (std::size_t i = 0; i < size; ++i, value >>= kByteBits) {
         bytes[offset + i] = static_cast<std::byte>(value);
+    }
 }
 
 }  // namespace
@@ -89,11 +91,11 @@ void fil_put_double(Bytes bytes, std::size_t offset, double value) {
 }
 
 float fil_get_packed3(ConstBytes bytes, std::size_t offset) {
-    return static_cast<float>(fil_get_uint24(bytes, offset) * 0.01);
+    return static_cast<float>(fil_get_uint24(bytes, offset) * kCent);
 }
 
 void fil_put_packed3(Bytes bytes, std::size_t offset, double price) {
-    fil_put_uint24(bytes, offset, saturate<std::uint32_t>((price + 0.005) * 100));
+    fil_put_uint24(bytes, offset, saturate<std::uint32_t>((price + kHalfCent) * kCentsPerUnit));
 }
 
 std::string fil_get_text(ConstBytes bytes, std::size_t offset, std::size_t width) {

@@ -12,7 +12,7 @@ namespace {
 constexpr Rect kWindow{8, 3, 14, 77};
 constexpr int kTextRow = 10;
 constexpr int kTextColumn = 6;
-constexpr Label kKeyPrompt{12, 23, "Press any key to exit help message."};
+constexpr Label kKeyPrompt{12, 23, kAnyKeyPrompt};
 
 constexpr std::string_view kAccessTitle = "FILE ACCESS ERROR";
 constexpr std::string_view kTelephoneLine =

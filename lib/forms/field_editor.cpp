@@ -87,8 +87,9 @@ private:
             field_.type == FieldType::Picture
                 ? static_cast<FieldType>(txt_char_at(field_.position_types, edit_.position))
                 : field_.type;
-        if (fld_check_char(character, rule, field_.valid_chars, edit_) != CharCheck::Refused)
+        if (fld_check_char(character, rule, field_.valid_chars, edit_) != CharCheck::Refused) {
             return store(character);
+        }
         sys_beep();
         return Next::Stay;
     }

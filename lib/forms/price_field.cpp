@@ -164,7 +164,7 @@ void prc_show_storage_warning(StorageWarning warning) {
         scr_print_at(row++, kWindow.left, colours().library_text, line);
     }
     scr_clear_rect(kPromptLine, colours().help_prompt);
-    scr_print_at(kPromptRow, kPromptCol, colours().help_prompt, "Press any key to exit help message.");
+    scr_print_at(kPromptRow, kPromptCol, colours().help_prompt, kAnyKeyPrompt);
     kbd_get_key();
 }
 

@@ -23,7 +23,7 @@ void switch_to(std::string_view name) {
 }
 
 std::string_view page_prompt(int page, int last_page) {
-    if (last_page == 0) return "Press any key to exit help message.";
+    if (last_page == 0) return kAnyKeyPrompt;
     if (page == 0) return "Press PgDn key to go to next page or any other key to exit.";
     if (page == last_page) return "Press PgUp key to go to previous page or any other key to exit.";
     return "Press PgDn key to go to next page or PgUp to go to previous page.";

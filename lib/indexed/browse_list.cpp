@@ -135,8 +135,9 @@ void lst_refresh_key(BrowseList& list, std::string_view key) {
     const int index = rows_before(list, key);
     if (is_shown(list, key)) {
         erase_row(list, list.first_row + index);
-        if (const auto entry = entry_of(list, key))
+        if (const auto entry = entry_of(list, key)) {
             list.renderer(list.first_row + index, RowPart::Whole, *entry);
+        }
     } else if (list.keys.empty() || (index > 0 && index < list.visible_rows())) {
         lst_insert_row(list, index + 1, key);
     } else {

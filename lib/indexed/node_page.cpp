@@ -8,7 +8,7 @@ namespace layout {
 constexpr std::size_t kType = 0, kOffsets = 0, kPointers = 84, kCount = 249, kLeft = 250, kParent = 252,
                       kRight = 254, kKeyBytes = 255;
 constexpr std::uint8_t kLeaf = 0, kInternal = 1;
-constexpr int kFirstOffset = 1, kMaxOffset = 231;
+constexpr int kMaxOffset = 231;
 }  // namespace layout
 
 constexpr std::size_t pointer_offset(int position) {
@@ -18,7 +18,7 @@ constexpr std::size_t pointer_offset(int position) {
 std::optional<std::string> decode_key(const Page& page, int position) {
     const int start = fil_get_byte(page, layout::kOffsets + position);
     const int end = fil_get_byte(page, layout::kOffsets + position + 1);
-    if (start < layout::kFirstOffset || end <= start || end > layout::kMaxOffset) return std::nullopt;
+    if (start < kIdxFirstOffset || end <= start || end > layout::kMaxOffset) return std::nullopt;
     std::string text = fil_get_text(page, layout::kKeyBytes + start, end - start);
     if (std::ssize(text) != end - start) return std::nullopt;
     return text;
@@ -57,7 +57,7 @@ std::optional<Page> idx_encode_node(const IdxNodePage& node) {
     fil_put_word(page, layout::kRight, node.right);
     fil_put_word(page, pointer_offset(0), node.pointer0);
 
-    std::size_t offset = layout::kFirstOffset;
+    std::size_t offset = kIdxFirstOffset;
     for (int position = 1; position <= node.count(); ++position) {
         const std::string& text = idx_get_node_key(node, position);
         fil_put_word(page, pointer_offset(position), node.pointer(position));
@@ -74,7 +74,7 @@ const std::string& idx_get_node_key(const IdxNodePage& node, int position) {
 }
 
 int idx_node_key_end(const IdxNodePage& node) {
-    int end = layout::kFirstOffset;
+    int end = kIdxFirstOffset;
     for (const IdxNodeKey& key : node.keys) end += static_cast<int>(key.text.size());
     return end;
 }

@@ -17,6 +17,8 @@ namespace zqr {
 
 inline constexpr int kIdxMaxNodeKeys = 81;
 
+inline constexpr int kIdxFirstOffset = 1;  // of a node's first key
+
 // Both are end offsets: a node is kept below the first, and up to the second it counts as half empty.
 inline constexpr int kIdxFullEnd = 230;
 inline constexpr int kIdxHalfEnd = 128;
@@ -50,7 +52,7 @@ std::optional<Page> idx_encode_node(const IdxNodePage& node);
 
 const std::string& idx_get_node_key(const IdxNodePage& node, int position);
 
-// The offset behind the last key. The first key lies at offset 1.
+// The offset behind the last key.
 int idx_node_key_end(const IdxNodePage& node);
 
 bool idx_node_has_room(const IdxNodePage& node, std::string_view key);

@@ -109,8 +109,9 @@ private:
         const int number = record_at_cursor();
         const std::string further_key = record_.text(1);
         if (further_key.empty()) return number;
-        if (IdxPath path = search(tree_, further_key); !found(path))
+        if (IdxPath path = search(tree_, further_key); !found(path)) {
             insert(std::move(path), further_key, number);
+        }
         storage_.stamp_header();
         return number;
     }
@@ -150,8 +151,9 @@ bool has_arguments(IdxOp op, int key_no, std::string_view key) {
 }  // namespace
 
 int idx_perform_op(IdxSlot& slot, int key_no, IdxOp op, std::string& key, IdxRecord& record) {
-    if (const std::size_t terminator = key.find('\0'); terminator != std::string::npos)
+    if (const std::size_t terminator = key.find('\0'); terminator != std::string::npos) {
         key.resize(terminator);
+    }
     if (slot.storage.is_open() == (op == IdxOp::Open) || !has_arguments(op, key_no, key)) return 0;
 
     if (op == IdxOp::Open || op == IdxOp::Close) {

@@ -48,8 +48,9 @@ void IdxStorage::report_damage() {
 }
 
 void IdxStorage::report_full() {
-    if (!std::exchange(failed_, true))
+    if (!std::exchange(failed_, true)) {
         fil_show_error_box(FileErrorKind::Write, "FILE ACCESS ERROR - FILE IS FULL");
+    }
 }
 
 void IdxStorage::set_root(int key_no, int page) {

@@ -9,7 +9,7 @@ IdxNodePage idx_build_single_leaf(int page, IdxNodeKey key) {
 
 // The keys that end in the first half of the page stay. Where that is all or none, half of them stay.
 int count_staying_keys(const IdxNodePage& node) {
-    int end = 1;
+    int end = kIdxFirstOffset;
     int staying = 0;
     for (const IdxNodeKey& key : node.keys) {
         end += static_cast<int>(key.text.size());

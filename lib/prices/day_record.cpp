@@ -6,7 +6,6 @@
 namespace zqr {
 namespace {
 
-constexpr int kFirstRecordPage = 3;
 constexpr std::size_t kWordSize = 2, kCountSize = 4;
 constexpr std::array kPricesInOrder{&DayRecord::open, &DayRecord::high, &DayRecord::low, &DayRecord::close};
 
@@ -61,7 +60,7 @@ DayRecordLayout::DayRecordLayout(const TickerHeaderRec& header)
       has_open_interest_(header.kind == TickerKind::Future || header.kind == TickerKind::Option) {}
 
 std::optional<RecordPlace> DayRecordLayout::place(DayNumber day) const {
-    return tkr_record_place(first_day_, day, kFirstRecordPage, size());
+    return tkr_record_place(first_day_, day, kFirstPage, size());
 }
 
 DayRecord DayRecordLayout::decode(const Page& page, std::size_t offset) const {

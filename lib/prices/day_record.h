@@ -12,6 +12,8 @@ namespace zqr {
 
 class DayRecordLayout {
 public:
+    static constexpr int kFirstPage = 3;
+
     explicit DayRecordLayout(const TickerHeaderRec& header);
 
     // Nothing for a day before the file's first.

@@ -5,61 +5,44 @@
 #include <vector>
 
 #include "lib/prices/day_record.h"
+#include "lib/prices/price_header.h"
 #include "lib/settings/settings.h"
 #include "lib/text/text.h"
 
 namespace zqr {
 namespace {
 
-constexpr int kHeaderPage = 1, kPagesBeforeRecords = 2;
-
-// Both headers begin with the symbol, which is as wide as the offset of the name.
-struct HeaderLayout {
-    std::size_t name;
-    std::size_t kind;
-    std::size_t days;
-};
-constexpr std::size_t kSymbol = 0, kNameWidth = 35;
-constexpr HeaderLayout kTickerHeader{.name = 8, .kind = 43, .days = 72};
-constexpr HeaderLayout kGroupHeader{.name = 5, .kind = 40, .days = 47};
-
-namespace ticker_only {
-constexpr std::size_t kStorageType = 44, kDisplayType = 45, kOptionsFlag = 54, kStatus = 55;
-}
-
-constexpr const HeaderLayout& layout_of(PriceFormat format) {
-    return format == PriceFormat::Ticker ? kTickerHeader : kGroupHeader;
-}
+constexpr int kPagesBeforeRecords = DayRecordLayout::kFirstPage - 1;
 
 TickerHeaderRec decode_header(const Page& page, PriceFormat format) {
-    const HeaderLayout& layout = layout_of(format);
-    TickerHeaderRec header{.symbol = fil_get_text(page, kSymbol, layout.name),
-                           .name = fil_get_text(page, layout.name, kNameWidth),
+    const PriceHeaderLayout layout = tkr_header_layout(format);
+    TickerHeaderRec header{.symbol = fil_get_text(page, PriceHeaderLayout::kSymbol, layout.name),
+                           .name = fil_get_text(page, layout.name, PriceHeaderLayout::kNameWidth),
                            .kind = TickerKind{fil_get_char(page, layout.kind)},
                            .storage_type = PriceType::TwoDecimals,
                            .display_type = PriceType::TwoDecimals,
                            .days = tkr_decode_days(page, layout.days)};
     if (format == PriceFormat::Group) return header;
 
-    header.storage_type = PriceType{fil_get_char(page, ticker_only::kStorageType)};
-    header.display_type = PriceType{fil_get_char(page, ticker_only::kDisplayType)};
-    header.options_flag = fil_get_char(page, ticker_only::kOptionsFlag);
-    header.status = fil_get_char(page, ticker_only::kStatus);
+    header.storage_type = PriceType{fil_get_char(page, TickerFileHeader::kStorageType)};
+    header.display_type = PriceType{fil_get_char(page, TickerFileHeader::kDisplayType)};
+    header.options_flag = fil_get_char(page, TickerFileHeader::kOptionsFlag);
+    header.status = fil_get_char(page, TickerFileHeader::kStatus);
     return header;
 }
 
 void encode_header(const TickerHeaderRec& header, PriceFormat format, Page& page) {
-    const HeaderLayout& layout = layout_of(format);
-    fil_put_padded_text(page, kSymbol, layout.name, header.symbol);
-    fil_put_padded_text(page, layout.name, kNameWidth, header.name);
+    const PriceHeaderLayout layout = tkr_header_layout(format);
+    fil_put_padded_text(page, PriceHeaderLayout::kSymbol, layout.name, header.symbol);
+    fil_put_padded_text(page, layout.name, PriceHeaderLayout::kNameWidth, header.name);
     fil_put_char(page, layout.kind, static_cast<char>(header.kind));
     tkr_encode_days(header.days, page, layout.days);
     if (format == PriceFormat::Group) return;
 
-    fil_put_char(page, ticker_only::kStorageType, static_cast<char>(header.storage_type));
-    fil_put_char(page, ticker_only::kDisplayType, static_cast<char>(header.display_type));
-    fil_put_char(page, ticker_only::kOptionsFlag, header.options_flag);
-    fil_put_char(page, ticker_only::kStatus, header.status);
+    fil_put_char(page, TickerFileHeader::kStorageType, static_cast<char>(header.storage_type));
+    fil_put_char(page, TickerFileHeader::kDisplayType, static_cast<char>(header.display_type));
+    fil_put_char(page, TickerFileHeader::kOptionsFlag, header.options_flag);
+    fil_put_char(page, TickerFileHeader::kStatus, header.status);
 }
 
 // DOS takes these names for devices, whatever their extension.
@@ -91,7 +74,7 @@ bool load_page(PriceFile& prices, int page) {
     const std::int64_t end = page * std::int64_t{kPageSize};
     const std::int64_t size = prices.file.size();
     prices.cached_page_number = 0;
-    if (size >= 0 && size < end && !fil_write_at(prices.file, size, std::vector<std::byte>(end - size))) {
+    if (size < end && !fil_write_at(prices.file, size, std::vector<std::byte>(end - size))) {
         return false;
     }
     if (!fil_read_page(prices.file, page, prices.cached_page)) return false;
@@ -101,11 +84,11 @@ bool load_page(PriceFile& prices, int page) {
 
 bool write_header_and_close(PriceFile& prices, PriceFormat format, const HeaderRewrite& rewrite) {
     Page page{};
-    bool written = fil_read_page(prices.file, kHeaderPage, page);
+    bool written = fil_read_page(prices.file, PriceHeaderLayout::kPage, page);
     if (written) {
         prices.header.days.third_day = rewrite.third_day(prices.header.days);
         encode_header(prices.header, format, page);
-        written = fil_write_page(prices.file, kHeaderPage, page);
+        written = fil_write_page(prices.file, PriceHeaderLayout::kPage, page);
     }
     const bool closed = fil_close_checked(prices.file);
     return written && closed;
@@ -162,8 +145,9 @@ bool tkr_create_ticker_file(const TickerHeaderRec& header, std::span<const Dated
     std::vector<Page> pages(last_place ? last_place->page : kPagesBeforeRecords);
     encode_header(header, PriceFormat::Ticker, pages.front());
     for (const auto& [day, record] : days) {
-        if (const auto place = layout.place(day))
+        if (const auto place = layout.place(day)) {
             layout.encode(record, tkr_page_at(pages, *place), place->offset);
+        }
     }
     return tkr_write_pages(tkr_file_path(header.symbol, PriceFormat::Ticker), pages);
 }

@@ -1,11 +1,9 @@
 #include "lib/prices/trend_lines.h"
 
-#include "lib/prices/price_file.h"
+#include "lib/prices/price_header.h"
 
 namespace zqr {
 namespace {
-
-constexpr int kHeaderPage = 1;
 
 // One line. The two follow each other in the header.
 namespace field {
@@ -13,9 +11,7 @@ constexpr std::size_t kFirstDay = 0, kFirstPrice = 2, kSecondDay = 5, kSecondPri
 }
 
 Bytes line_bytes(Page& header, PriceFormat format, std::size_t index) {
-    constexpr std::size_t kInTickerHeader = 96, kInGroupHeader = 69;
-    const std::size_t start = format == PriceFormat::Ticker ? kInTickerHeader : kInGroupHeader;
-    return Bytes(header).subspan(start + index * field::kSize, field::kSize);
+    return Bytes(header).subspan(tkr_header_layout(format).trend_lines + index * field::kSize, field::kSize);
 }
 
 TrendLine decode_line(ConstBytes bytes) {
@@ -47,8 +43,9 @@ std::optional<TrendLines> tkr_read_trend_lines(std::string_view symbol) {
     if (!prices || !fil_read_at(prices->file, 0, header)) return std::nullopt;
 
     TrendLines lines;
-    for (std::size_t i = 0; i < lines.size(); ++i)
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         lines[i] = decode_line(line_bytes(header, prices->format, i));
+    }
     return lines;
 }
 
@@ -57,9 +54,10 @@ bool tkr_write_trend_lines(const TrendLines& lines, std::string_view symbol) {
     Page header{};
     if (!prices || !fil_read_at(prices->file, 0, header)) return false;
 
-    for (std::size_t i = 0; i < lines.size(); ++i)
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         encode_line(lines[i], line_bytes(header, prices->format, i));
-    return fil_write_page(prices->file, kHeaderPage, header) && tkr_close_price_file(*prices);
+    }
+    return fil_write_page(prices->file, PriceHeaderLayout::kPage, header) && tkr_close_price_file(*prices);
 }
 
 bool tkr_erase_trend_line(TrendLines& lines, std::string_view symbol) {

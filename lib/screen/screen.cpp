@@ -1,6 +1,7 @@
 #include "lib/screen/screen.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "lib/text/text.h"
@@ -77,8 +78,9 @@ void scr_print_at(int row, int col, ColourPair colours, std::string_view text) {
 void scr_write_text(std::string_view text, ColourPair colours) {
     platform::Cursor& cursor = display().cursor;
     for (const char ch : text) {
-        if (is_on_screen(cursor.row, cursor.col))
+        if (is_on_screen(cursor.row, cursor.col)) {
             display().at(cursor.row, cursor.col) = {ch, attribute_of(colours)};
+        }
         ++cursor.col;
     }
     changed();
@@ -176,8 +178,9 @@ void scr_cursor_right() {
 }
 
 bool scr_set_cursor_shape(CursorVisibility visibility, CursorLines lines) {
-    if (std::min(lines.start, lines.end) < 0 || std::max(lines.start, lines.end) > kLastCursorLine)
+    if (std::min(lines.start, lines.end) < 0 || std::max(lines.start, lines.end) > kLastCursorLine) {
         return false;
+    }
     const bool is_tall = lines.end - lines.start > kLastCursorLine / 2;
     const CursorShape shown = is_tall ? CursorShape::Block : CursorShape::Underline;
     display().cursor.shape = visibility == CursorVisibility::Shown ? shown : CursorShape::Hidden;

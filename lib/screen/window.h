@@ -41,6 +41,9 @@ void scr_open_window(const Rect& area, FrameStyle style, FrameColours colours, s
 // A line from col to col + width whose ends join the sides of a frame.
 void scr_draw_separator(int row, int col, int width, ColourPair colours);
 
+// What the library's windows say while they wait for a key.
+inline constexpr std::string_view kAnyKeyPrompt = "Press any key to exit help message.";
+
 // A fixed text of a screen.
 struct Label {
     int row = 0;

@@ -19,23 +19,14 @@ struct TextPlace {
 };
 
 // By SettingsField.
+// clang-format off
 constexpr std::array<TextPlace, kSettingsFieldCount> kTextPlaces{{
-    {5, 30},
-    {35, 30},
-    {65, 30},
-    {95, 30},
-    {125, 30},
-    {155, 30},  // directories
-    {185, 1},
-    {186, 1},
-    {187, 1},
-    {188, 1},  // date order
-    {189, 3},
-    {192, 3},
-    {195, 1},
-    {196, 1},
-    {197, 1},  // board, printer, price types
+    {5, 30},  {35, 30}, {65, 30}, {95, 30}, {125, 30}, {155, 30},  // directories
+    {185, 1}, {186, 1}, {187, 1}, {188, 1},                        // date order and delimiter
+    {189, 3}, {192, 3}, {195, 1},                                  // board, printer, printer check
+    {196, 1}, {197, 1},                                            // price types
 }};
+// clang-format on
 
 // Calls visit(offset, colour) for each colour that has a role.
 void for_each_colour(auto& roles, auto visit) {
@@ -149,8 +140,9 @@ void prm_encode_settings_page(const Settings& source, SettingsPage& page) {
     put_byte(page_at::kGraphicsBoard, source.graphics_board);
     put_byte(page_at::kColourDisplay, source.colour_display ? 1 : 0);
     for_each_colour(source.colours, put_byte);
-    for (int slot = 0; slot < kHolidaySlots; ++slot)
+    for (int slot = 0; slot < kHolidaySlots; ++slot) {
         fil_put_word(page, holiday_offset(slot), source.holidays[slot]);
+    }
 
     const SettingsTexts texts = texts_of(source);
     for (int i = 0; i < kSettingsFieldCount; ++i) {

@@ -74,8 +74,9 @@ std::string txt_filter(std::string_view source, TextFilter steps) {
     const auto has = [steps](TextFilter step) { return (steps | step) == steps; };
     std::string text(source);
     if (has(TextFilter::RemoveBlanks)) std::erase(text, ' ');
-    if (has(TextFilter::KeepLetters))
+    if (has(TextFilter::KeepLetters)) {
         std::erase_if(text, [](char c) { return c != ' ' && !txt_is_letter(c); });
+    }
     if (has(TextFilter::KeepDigits)) std::erase_if(text, [](char c) { return c != ' ' && !txt_is_digit(c); });
     if (has(TextFilter::TrimLeading)) text.erase(0, text.find_first_not_of(' '));
     if (has(TextFilter::TrimTrailing)) text.erase(text.find_last_not_of(' ') + 1);

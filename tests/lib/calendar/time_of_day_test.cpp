@@ -14,8 +14,9 @@ TEST_F(TimeOfDayTest, WritesBothClocks) {
         {10, "01:05:09"},    {11, "13:05:09:04"}, {13, "13:05:09.04"},
         {14, "01:05:09.04"}, {15, "0105 PM"},     {21, "01:05:09.04 PM"},
     };
-    for (const auto& [code, text] : cases)
+    for (const auto& [code, text] : cases) {
         EXPECT_EQ(tim_format_time({13, 5, 9, 4}, TimeLayout{code}).text, text);
+    }
     EXPECT_EQ(tim_format_time({0, 30}, TimeLayout{18}).text, "00:30 AM");
     EXPECT_EQ(tim_format_time({12, 30}, TimeLayout{18}).text, "12:30 PM");
 }

@@ -66,8 +66,9 @@ TEST_F(CommissionTest, RecordsHaveTheirBytes) {
     schedule.per_unit_amounts.back() = 0.0005;
     store(schedule);
     std::string expected = "TABLE1S" + hex("0B 00 01 00 01") + std::string(244, '\0');
-    for (const auto& [offset, value] : {std::pair{52, '\2'}, {96, '\3'}, {140, '\4'}, {184, '\5'}})
+    for (const auto& [offset, value] : {std::pair{52, '\2'}, {96, '\3'}, {140, '\4'}, {184, '\5'}}) {
         expected[offset] = value;
+    }
     IdxRecord record = com_open_schedules()->get("TABLE1").value();
     EXPECT_EQ(as_text(record.bytes()), expected);
 

@@ -70,15 +70,18 @@ protected:
 
     void expect_content(const Content& content) {
         std::vector<std::pair<const std::string, std::string>> walked;
-        for (auto entry = file.first(); entry; entry = file.next())
+        for (auto entry = file.first(); entry; entry = file.next()) {
             walked.emplace_back(entry->key, entry->record.text(1));
+        }
         ASSERT_TRUE(std::ranges::equal(walked, content));
         walked.clear();
-        for (auto entry = file.last(); entry; entry = file.previous())
+        for (auto entry = file.last(); entry; entry = file.previous()) {
             walked.emplace_back(entry->key, entry->record.text(1));
+        }
         ASSERT_TRUE(std::equal(walked.rbegin(), walked.rend(), content.begin(), content.end()));
-        for (const auto& [key, text] : content)
+        for (const auto& [key, text] : content) {
             ASSERT_EQ(file.get(key).value_or(record_of("none")).text(1), text);
+        }
     }
 
     void expect_window(const std::string& text) { console.then(shows(text)).press(Key::Enter); }
