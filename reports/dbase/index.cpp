@@ -21,9 +21,8 @@ std::vector<IndexEntry> sorted_entries(ConstBytes keys, std::size_t key_length, 
     }
     std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return compare_keys(a, b) < 0; });
     if (unique == Unique::Yes) {
-        const auto repeated = std::ranges::unique(
-            entries, [](const auto& a, const auto& b) { return compare_keys(a, b) == 0; });
-        entries.erase(repeated.begin(), repeated.end());
+        const auto same_key = [](const auto& a, const auto& b) { return compare_keys(a, b) == 0; };
+        entries.erase(std::unique(entries.begin(), entries.end(), same_key), entries.end());
     }
     return entries;
 }
