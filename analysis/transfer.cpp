@@ -89,7 +89,7 @@ bool store_records(const Transfer& transfer, int number, OpenAccount& account) {
     if (is_strategy && !store_legs(transfer, number, account.transactions)) return false;
 
     Transaction main = is_strategy ? strategy_header(transfer, number) : single_transaction(transfer, number);
-    return pm_evaluate_position(main.record, account) &&
+    return pm_evaluate_position(main.record, account, transfer.date) &&
            pm_store_transaction(account.transactions, main.key, main.record);
 }
 

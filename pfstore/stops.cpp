@@ -92,13 +92,14 @@ void set_profit_and_returns(TransactionRecord& record, DayNumber market_date) {
         saturate<std::int16_t>(days_held > 0 ? kDaysPerYear / days_held * percent : 0.0);
 }
 
-void evaluate(TransactionRecord& record, TransactionRecord& watched, const AccountRec& account) {
+void evaluate(TransactionRecord& record, TransactionRecord& watched, const AccountRec& account,
+              DayNumber day) {
     move_stops(record, watched, account);
     if (const auto stopped = is_stopped(record, watched)) {
         const ActionCode codes = pm_action_codes(record.kind);
         record.action = *stopped ? codes.act : codes.hold;
     }
-    set_profit_and_returns(record, settings().market_date);
+    set_profit_and_returns(record, day);
 }
 
 }  // namespace
@@ -111,15 +112,15 @@ ActionCode pm_action_codes(TransactionKind kind) {
     }
 }
 
-bool pm_evaluate_position(TransactionRecord& record, OpenAccount& account) {
+bool pm_evaluate_position(TransactionRecord& record, OpenAccount& account, DayNumber day) {
     if (record.kind != TransactionKind::Position) {
-        evaluate(record, record, account.account);
+        evaluate(record, record, account.account, day);
         return true;
     }
     auto strategy = pm_read_strategy_legs(account.transactions, record.number);
     if (!strategy) return false;
     value_strategy(record, *strategy);
-    evaluate(record, strategy->underlying, account.account);
+    evaluate(record, strategy->underlying, account.account, day);
 
     if (record.stop_type != StopType::TrendLine || strategy->underlying.ticker.empty()) return true;
     return pm_store_transaction(account.transactions, {record.number, KeySuffix::Underlying},

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lib/prices/price_file.h"
+#include "lib/settings/settings.h"
 #include "pfstore/account.h"
 #include "pfstore/transaction.h"
 
@@ -19,8 +20,10 @@ struct ActionCode {
 ActionCode pm_action_codes(TransactionKind kind);
 
 // Recomputes a record's value, stop, action, profit and returns; the caller stores it. A strategy's legs
-// are read from the account, and its underlying is stored there with a trend-line stop. False on an error.
-[[nodiscard]] bool pm_evaluate_position(TransactionRecord& record, OpenAccount& account);
+// are read from the account, and its underlying is stored there with a trend-line stop. The annual return is
+// that of holding it until the day. False on an error.
+[[nodiscard]] bool pm_evaluate_position(TransactionRecord& record, OpenAccount& account,
+                                        DayNumber day = settings().market_date);
 
 // Takes the price types from the ticker's price file, or else from the settings, and sets the units to 1.
 // Returns the ticker's kind: a stock when there is no file.

@@ -97,6 +97,14 @@ TEST_F(PositionTransfer, OneLegBecomesAPlainTransactionUnderTheNextNumber) {
     EXPECT_DOUBLE_EQ(main_record({1000, KeySuffix::Single}).stop, 2.475);
 }
 
+TEST_F(PositionTransfer, APositionOfAnEarlierDateIsEvaluatedOnThatDate) {
+    state.pricing_date = kMarketDate - 9;
+    ASSERT_EQ(store(), StoreOutcome::Stored);
+
+    // Fees of twice 90 on a cost of 24365, in one day of 360.
+    EXPECT_EQ(main_record({1000, KeySuffix::Header}).annual_return_percent, -265);
+}
+
 TEST_F(PositionTransfer, ALegWithoutQuantityLeavesItsLetterFree) {
     state.position.slots[0].quantity = 0;
     ASSERT_EQ(store(), StoreOutcome::Stored);
