@@ -43,10 +43,8 @@ SideGroups group_legs(const PositionLegTable& position, Side side, const Situati
     SideGroups groups;
     for (const PositionLeg& leg : position.legs()) {
         if (leg.side != side) continue;
-        (is_stock(leg)               ? groups.stock
-         : leg.series_code.is_call() ? groups.calls
-                                     : groups.puts)
-            .push_back(leg);
+        LegGroup& options = leg.series_code.is_call() ? groups.calls : groups.puts;
+        (is_stock(leg) ? groups.stock : options).push_back(leg);
     }
     const auto order = [&](const PositionLeg& leg) {
         return std::pair(pos_leg_expiry(leg, situation).day, leg.series_code.strike_hundredths);
@@ -78,9 +76,23 @@ PositionLeg take(PositionLeg& leg, int quantity) {
     return pos_copy_leg(leg, quantity);
 }
 
+// Whether calls and long stock are whole lots of a ratio that writes more calls than the shares cover.
+bool is_ratio_write(const PositionLeg& option, const PositionLeg& stock, WriteRatio ratio) {
+    if (!is_long(stock) || !ratio.leaves_calls_uncovered()) return false;
+    const int lots = option.quantity / ratio.denominator;
+    return option.quantity == lots * ratio.denominator &&
+           stock.quantity == lots * ratio.numerator * option.units;
+}
+
 // Books as many of an option's contracts as the partner, an option or stock, can match.
 void book_pair(Pairing pairing, PositionLeg& option, PositionLeg& partner, const Situation& situation,
                Budget& budget) {
+    // Such a write is booked whole, so that it shows the same figures as when a search finds it.
+    if (pairing == Pairing::CoveredWrite && is_ratio_write(option, partner, situation.write_ratio)) {
+        pos_eval_covered_write(Sizing::AsGiven, option, partner, situation.write_ratio, situation, budget);
+        option.quantity = partner.quantity = 0;
+        return;
+    }
     const int partner_per_contract = is_stock(partner) ? std::max<int>(option.units, 1) : 1;
     const int contracts = std::min<int>(option.quantity, partner.quantity / partner_per_contract);
     if (contracts <= 0) return;
@@ -100,8 +112,9 @@ void pos_eval_leg_pairs(Pairing pairing, LegGroup& options, LegGroup& partners, 
                         Budget& budget) {
     for (PositionLeg& option : options) {
         for (PositionLeg& partner : partners) {
-            if (accepts(pairing, option, partner, situation))
+            if (accepts(pairing, option, partner, situation)) {
                 book_pair(pairing, option, partner, situation, budget);
+            }
         }
     }
 }

@@ -116,7 +116,7 @@ bool pos_eval_covered_write(Sizing sizing, PositionLeg& option, PositionLeg& sto
         budget.tie_up(by_side(option, pos_premium(option)));
         return true;
     }
-    if (ratio.denominator > ratio.numerator && ratio.numerator > 0) {
+    if (ratio.leaves_calls_uncovered()) {
         return eval_ratio_write(sizing, option, stock, ratio, situation, budget);
     }
     CoveredWrite write{option, nullptr, stock, Lot{}, situation};

@@ -17,6 +17,8 @@ inline constexpr double kLowestVolatility = 0.01;
 struct WriteRatio {
     int numerator = 1;
     int denominator = 1;
+
+    bool leaves_calls_uncovered() const { return denominator > numerator && numerator > 0; }
 };
 
 struct Situation {

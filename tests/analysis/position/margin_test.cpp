@@ -11,6 +11,7 @@ using namespace analysis;
 using enum PositionKind;
 using ::testing::DoubleNear;
 using ::testing::Each;
+using ::testing::Pointwise;
 
 constexpr double kCent = 0.01;
 
@@ -121,6 +122,32 @@ TEST_F(MarginTest, TheWriteRatioSetsTheSharesAndLeavesTheOtherCallsUncovered) {
     EXPECT_THAT(sized(10000, CoveredWrite, write), ElementsAre(2, 400));
     EXPECT_NEAR(budget.tables.invested.front(), 9800, kCent);
     EXPECT_NEAR(budget.tables.borrowed.front(), 10000, kCent);
+}
+
+// A lot of stock needs 2500, a covered call brings in 100 and an uncovered one needs 500.
+TEST_F(MarginTest, ATypedWriteInTheRatioNeedsWhatTheSearchedOneDoes) {
+    const struct {
+        std::int16_t lots, calls;
+        double invested;
+    } ratios[] = {
+        {1, 1, 4800},  {1, 2, 5800},  {1, 3, 6800},  {2, 1, 9800},
+        {3, 1, 14800}, {3, 2, 14600}, {2, 3, 11800},  // of three calls only one counts as covered
+    };
+    for (const auto& [lots, calls, invested] : ratios) {
+        SCOPED_TRACE(txt_printf("%d/%d", lots, calls));
+        state.write_ratio_numerator = lots;
+        state.write_ratio_denominator = calls;
+        const auto write = position_of({sell(2 * calls, call(kJune, 55), 1), shares(200 * lots)});
+        const PriceOutcomeTables searched = pos_evaluate(write, CoveredWrite, situation());
+        const PriceOutcomeTables typed = pos_evaluate(write, Typed, situation());
+        EXPECT_NEAR(searched.invested.front(), invested, kCent);
+        EXPECT_THAT(typed.invested, Pointwise(DoubleNear(kCent), searched.invested));
+        EXPECT_THAT(typed.borrowed, Pointwise(DoubleNear(kCent), searched.borrowed));
+    }
+
+    // In any other proportion the shares cover all that they can.
+    EXPECT_NEAR(tables_of({sell(3, call(kJune, 55), 1), shares(300)}).invested.front(), 7200, kCent);
+    EXPECT_NEAR(tables_of({sell(4, call(kJune, 55), 1), shares(200)}).invested.front(), 5800, kCent);
 }
 
 // At 60 the June 55 call is worth 6.3085 on the analysis date, and 6.4740 on the day of the last step.
