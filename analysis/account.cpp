@@ -1,5 +1,6 @@
 #include "analysis/account.h"
 
+#include "lib/numbers/percent.h"
 #include "lib/text/text.h"
 #include "pfstore/transaction.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr double kMaxDiscount = 0.99;
 constexpr double kMaxCapital = 9999999.0;
-constexpr double kHundredPercent = 100.0;
 
 float within_or_zero(double value, double max) {
     return value >= 0 && value <= max ? static_cast<float>(value) : 0.0F;
@@ -33,8 +33,9 @@ bool ana_sum_account_holdings(AnalysisState& state) {
     IndexedFile& file = account->transactions;
     for (auto entry = pm_first_transaction(file); entry; entry = pm_next_transaction(file)) {
         const TransactionRecord& record = entry->record;
-        if (record.issue != SecurityType::Stock || !txt_equal_ignoring_case(record.ticker, state.ticker))
+        if (record.issue != SecurityType::Stock || !txt_equal_ignoring_case(record.ticker, state.ticker)) {
             continue;
+        }
         if (record.kind == TransactionKind::Buy) state.held_long_shares += record.quantity;
         if (record.kind == TransactionKind::Sell) state.held_short_shares += record.quantity;
     }

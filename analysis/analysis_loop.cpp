@@ -37,8 +37,9 @@ public:
         while (ask_ticker()) {
             if (analyse_ticker() == Next::End) return;
         }
-        if (!strategy_flags_text_.empty())
+        if (!strategy_flags_text_.empty()) {
             opt_write_setting(SettingsFileKind::StrategyFlags, strategy_flags_text_);
+        }
     }
 
 private:
@@ -60,7 +61,7 @@ private:
     }
 
     Next analyse_ticker() {
-        ana_print_text(kDateLabel.row, kDateLabel.col, kDateLabel.text);
+        ana_print_label(kDateLabel);
         ana_draw_trend_box(state_.ticker_kind);
         ana_load_criteria(state_);
 

@@ -1,5 +1,7 @@
 #include "analysis/criteria.h"
 
+#include "lib/numbers/percent.h"
+
 namespace zqr::analysis {
 namespace {
 
@@ -7,8 +9,6 @@ namespace {
 constexpr float kMarginUnit = 0.0001F;
 constexpr float kMarginUnitsInOne = 10000.0F;
 constexpr float kCent = 0.01F;
-
-constexpr double kPercent = 0.01;
 
 void load_margins(AnalysisState& state) {
     const std::optional<MarginCriteriaFile> stored = opt_read_margin_criteria();
@@ -47,12 +47,12 @@ void load_selection(SelectionCriteria& selection) {
         low = static_cast<float>(range.low * unit);
         high = static_cast<float>(range.high * unit);
     };
-    take(file->short_iv, kPercent, selection.short_iv_low, selection.short_iv_high);
-    take(file->long_iv, kPercent, selection.long_iv_low, selection.long_iv_high);
+    take(file->short_iv, kOnePercent, selection.short_iv_low, selection.short_iv_high);
+    take(file->long_iv, kOnePercent, selection.long_iv_low, selection.long_iv_high);
     take(file->bid, 1.0, selection.bid_min, selection.bid_max);
     take(file->ask, 1.0, selection.ask_min, selection.ask_max);
-    take(file->short_tv, kPercent, selection.short_tv_low, selection.short_tv_high);
-    take(file->long_tv, kPercent, selection.long_tv_low, selection.long_tv_high);
+    take(file->short_tv, kOnePercent, selection.short_tv_low, selection.short_tv_high);
+    take(file->long_tv, kOnePercent, selection.long_tv_low, selection.long_tv_high);
     selection.volume_min = file->volume_min;
     selection.open_interest_min = file->open_interest_min;
     selection.buy_condition = file->buy_condition;

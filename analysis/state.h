@@ -181,7 +181,6 @@ struct AnalysisState {
     bool is_index() const { return ticker_kind == TickerKind::Index; }
     bool is_stock() const { return ticker_kind == TickerKind::Stock; }
     int option_count() const { return static_cast<int>(options.size()); }
-    double held_shares(Side side) const { return side == Side::Long ? held_long_shares : held_short_shares; }
     ValuationBasis valuation_basis() const {
         return {pricing_date, stock_price, annual_dividend, volatility, interest_rate};
     }

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "analysis/position/leg.h"
 #include "pfstore/stops.h"
 
 namespace zqr::analysis {
 namespace {
 
 constexpr std::string_view kUnnamedStrategy = "SPREAD";
-
-double principal(const PositionLeg& leg) {
-    return leg.units * leg.quantity * leg.price;
-}
 
 TransactionRecord new_record(const Transfer& transfer, int number, double price) {
     TransactionRecord record{.number = saturate<std::int16_t>(number),
@@ -24,12 +21,12 @@ TransactionRecord new_record(const Transfer& transfer, int number, double price)
 
 TransactionRecord leg_record(const Transfer& transfer, int number, const PositionLeg& leg) {
     TransactionRecord record = new_record(transfer, number, leg.price);
-    record.kind = leg.side == Side::Long ? TransactionKind::Buy : TransactionKind::Sell;
+    record.kind = is_long(leg) ? TransactionKind::Buy : TransactionKind::Sell;
     record.ticker = leg.symbol;
     record.quantity = leg.quantity;
     record.units = leg.units;
     record.fees = leg.commission;
-    if (leg.kind == LegKind::Stock) {
+    if (is_stock(leg)) {
         record.issue = SecurityType::Stock;
         pm_set_price_types(record);
     } else {
@@ -43,7 +40,7 @@ Transaction single_transaction(const Transfer& transfer, int number) {
     const PositionLeg& leg = transfer.position.slots.front();
     TransactionRecord record = leg_record(transfer, number, leg);
     record.stop_type = StopType::Variable;
-    record.cost = principal(leg) + (leg.side == Side::Long ? record.fees : -record.fees);
+    record.cost = pos_premium(leg) + by_side(leg, record.fees);
     return {{number, KeySuffix::Single}, record};
 }
 
@@ -52,7 +49,7 @@ Transaction strategy_header(const Transfer& transfer, int number) {
     double fees = 0.0;
     for (const PositionLeg& leg : transfer.position.legs()) {
         if (leg.quantity <= 0) continue;
-        net_premium += leg.side == Side::Long ? principal(leg) : -principal(leg);
+        net_premium += by_side(leg, pos_premium(leg));
         fees += leg.commission;
     }
     TransactionRecord record = new_record(transfer, number, net_premium);
@@ -71,8 +68,7 @@ Transaction strategy_header(const Transfer& transfer, int number) {
 bool store_legs(const Transfer& transfer, int number, IndexedFile& file) {
     PositionLegTable position = transfer.position;
     const std::span legs = position.legs();
-    std::stable_partition(legs.begin(), legs.end(),
-                          [](const PositionLeg& leg) { return leg.kind == LegKind::Stock; });
+    std::stable_partition(legs.begin(), legs.end(), is_stock);
     for (int slot = 0; slot < position.leg_count; ++slot) {
         const PositionLeg& leg = legs[slot];
         if (leg.quantity <= 0) continue;

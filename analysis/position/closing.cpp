@@ -10,6 +10,7 @@
 namespace zqr::analysis {
 namespace {
 
+// An option without a price is left out of the figures, so the shares that it took would be lost.
 bool is_assigned(const PositionLeg& option, const PositionLeg& stock, double price) {
     return !is_stock(option) && !is_long(option) && option.price > 0.0 &&
            option.series_code.is_call() == is_long(stock) &&

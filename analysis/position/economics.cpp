@@ -6,13 +6,12 @@
 
 #include "analysis/position/closing.h"
 #include "analysis/position/leg.h"
+#include "lib/numbers/percent.h"
 #include "lib/numbers/saturate.h"
 #include "optmodel/pricing_model.h"
 
 namespace zqr::analysis {
 namespace {
-
-constexpr double kPercent = 100.0;
 
 // An option is known only by its month, so one that seems to run longer than this has just expired.
 constexpr double kLongestLife = 0.9;
@@ -75,7 +74,7 @@ double position_delta(const PositionLegTable& position, const Situation& situati
 }
 
 double percent_of(double profit, double base) {
-    return base > 0.0 ? profit / base * kPercent : kPercent;
+    return base > 0.0 ? profit / base * kHundredPercent : kHundredPercent;
 }
 
 // One evaluation, whose steps fill in the figures.
@@ -107,7 +106,7 @@ public:
         if (economics_.status == EconomicsStatus::Complete) {
             economics_.delta = position_delta(position_, situation_);
             economics_.maximum_loss = -std::ranges::min(profits);
-            economics_.break_even_probability = round_to<int>(chance_of_gain(profits) * kPercent);
+            economics_.break_even_probability = round_to<int>(chance_of_gain(profits) * kHundredPercent);
         }
         return economics_;
     }

@@ -2,14 +2,12 @@
 
 #include <array>
 
-#include "lib/screen/window.h"
 #include "lib/settings/settings.h"
 #include "lib/text/text.h"
 
 namespace zqr::analysis {
 namespace {
 
-constexpr Rect kOuterFrame{0, 0, 23, 79};
 constexpr Rect kSituationBox{8, 1, 16, 34};
 constexpr Rect kEconomicsBox{9, 35, 16, 78};
 constexpr Rect kEconomicsValues{10, 57, 14, 77};
@@ -71,6 +69,10 @@ void ana_draw_trend_box(TickerKind kind) {
 
 void ana_print_text(int row, int col, std::string_view text) {
     scr_print_at(row, col, colours().screen_text, text);
+}
+
+void ana_print_label(const Label& label) {
+    ana_print_text(label.row, label.col, label.text);
 }
 
 void ana_print_situation_value(int row, std::string_view text) {

@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "lib/prices/price_file.h"
-#include "lib/screen/screen.h"
+#include "lib/screen/window.h"
 
 namespace zqr::analysis {
 
 inline constexpr int kHeaderRow = 1;
+inline constexpr Rect kOuterFrame{0, 0, 23, 79};
 inline constexpr Rect kTrendBox{3, 1, 7, 34};
 inline constexpr Rect kPositionBox{3, 35, 8, 78};
 inline constexpr Rect kOptionRows{19, 2, 22, 77};
@@ -26,8 +27,9 @@ void ana_draw_analysis_screen();
 // The frame of the trend box, titled for a kind of ticker or for none.
 void ana_draw_trend_box(TickerKind kind);
 
-// Prints in the screen text colours.
+// Print in the screen text colours.
 void ana_print_text(int row, int col, std::string_view text);
+void ana_print_label(const Label& label);
 
 // Replaces what a row of the Situation Data box shows.
 void ana_print_situation_value(int row, std::string_view text);

@@ -3,7 +3,6 @@
 // The lines of the Position box, one for each leg.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "analysis/state.h"
@@ -28,8 +27,7 @@ std::vector<LinePiece> ana_leg_pieces(const PositionLeg& leg);
 LinePiece ana_trade_piece(Side side);
 LinePiece ana_contracts_piece(int contracts);
 
-// Replace the lines of all legs, or of the slots from first to last.
+// Replaces the lines of the legs.
 void ana_list_legs(const PositionLegTable& position);
-void ana_list_legs(const PositionLegTable& position, int first, int last);
 
 }  // namespace zqr::analysis

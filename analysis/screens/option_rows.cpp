@@ -32,8 +32,9 @@ void print_prices(const OptionPriceEntry& option, int row) {
 
 void print_figures(const OptionPriceEntry& option, const OptionValuation& valuation, int row) {
     if (option.volume != 0) ana_print_long(row, kVolumeColumn, option.volume, kCountWidth);
-    if (option.open_interest != 0)
+    if (option.open_interest != 0) {
         ana_print_long(row, kOpenInterestColumn, option.open_interest, kCountWidth);
+    }
     ana_print_amount(AmountMode::Money, row, kValueColumn, valuation.model.value, kPriceWidth);
     ana_print_text(row, kPercentColumn, opt_percent_text(valuation));
     print_percent(row, kDeltaColumn, saturate<int>(valuation.model.delta));

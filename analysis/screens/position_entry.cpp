@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "analysis/help.h"
+#include "analysis/position/leg.h"
 #include "analysis/screens/legs_listing.h"
+#include "analysis/search/screening.h"
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
 #include "lib/settings/settings.h"
@@ -96,7 +98,7 @@ private:
     enum class Step { Command, Quantity, OptionChoice };
 
     bool is_full() const { return state_.position.leg_count == kMaxPositionLegs; }
-    bool entering_stock() const { return leg_.kind == LegKind::Stock; }
+    bool entering_stock() const { return is_stock(leg_); }
     int entry_row() const { return kFirstLegRow + state_.position.leg_count; }
 
     const FieldDesc& field() const {
@@ -119,7 +121,7 @@ private:
             ana_print_text(entry_row(), piece.col, piece.text);
         };
         if (step_ == Step::Command) return;
-        const LinePiece stock_piece{kLegCommandColumn, leg_.side == Side::Long ? "B/L  " : "S/S  "};
+        const LinePiece stock_piece{kLegCommandColumn, is_long(leg_) ? "B/L  " : "S/S  "};
         print(entering_stock() ? stock_piece : ana_trade_piece(leg_.side));
         if (leg_.quantity > 0) print(ana_contracts_piece(leg_.quantity));
     }
@@ -168,16 +170,13 @@ private:
     }
 
     void take_quantity(std::int16_t quantity) {
-        leg_.quantity = quantity;
-        if (!entering_stock()) {
+        if (entering_stock()) {
+            pos_set_stock_leg(leg_, leg_.side, quantity, pos_situation(state_));
+            finish_leg();
+        } else {
+            leg_.quantity = quantity;
             step_ = Step::OptionChoice;
-            return;
         }
-        leg_.units = 1;
-        leg_.price = state_.stock_price;
-        leg_.extra_shares = saturate<std::int16_t>(std::max(quantity - state_.held_shares(leg_.side), 0.0));
-        leg_.symbol = state_.ticker;
-        finish_leg();
     }
 
     void take_option() {
@@ -186,12 +185,9 @@ private:
             step_ = Step::Quantity;
             return;
         }
-        const ValuedOption& option = state_.options[at_.list_index];
-        leg_.units = option.multiplier;
-        leg_.price = leg_.side == Side::Long ? option.ask : option.bid;
-        leg_.list_index = at_.list_index;
-        leg_.series_code = option.key;
-        leg_.symbol = option.code;
+        const std::int16_t contracts = leg_.quantity;
+        strat_set_option_leg(leg_, at_.list_index, leg_.side, state_);
+        leg_.quantity = contracts;
         finish_leg();
     }
 

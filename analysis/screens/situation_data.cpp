@@ -9,12 +9,11 @@
 #include "lib/calendar/date_text.h"
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
+#include "lib/numbers/percent.h"
 #include "lib/text/number_text.h"
 
 namespace zqr::analysis {
 namespace {
-
-constexpr double kPercent = 0.01;
 
 // Keeps a volatility of 0.29, which is a shade less as a double, from showing as 28.
 constexpr double kVolatilityAllowance = 0.0005;
@@ -26,7 +25,7 @@ constexpr double kLowestLikelyMove = 0.7, kHighestLikelyMove = 1.3, kLikelyMoveO
 constexpr float kShortMinYearsToExpiry = 0.00547F;
 
 void store_volatility(AnalysisState& state, double percent) {
-    state.volatility = percent * kPercent;
+    state.volatility = percent * kOnePercent;
 }
 
 void store_interest_rate(AnalysisState& state, double percent) {
@@ -164,7 +163,8 @@ int field_after(int current, Key key, const SituationTexts& texts) {
 
 void ana_show_situation_data(AnalysisState& state) {
     state.texts = {
-        .volatility = std::to_string(saturate<int>(state.volatility / kPercent + kVolatilityAllowance)),
+        .volatility =
+            std::to_string(saturate<int>(state.volatility * kHundredPercent + kVolatilityAllowance)),
         .interest_rate = txt_format_two_decimals(state.interest_rate),
         .dividend = txt_format_two_decimals(state.annual_dividend),
         .analysis_date = day_format_text(state.analysis_date),
@@ -172,8 +172,9 @@ void ana_show_situation_data(AnalysisState& state) {
         .capital = txt_format_two_decimals(state.capital),
     };
     ana_print_situation_value(kSituationValues.top, txt_format_two_decimals(state.stock_price));
-    for (const SituationField& entry : kForm)
+    for (const SituationField& entry : kForm) {
         ana_print_situation_value(entry.field.row, state.texts.*entry.text);
+    }
 }
 
 void ana_edit_situation_data(AnalysisState& state) {

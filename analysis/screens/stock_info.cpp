@@ -130,6 +130,7 @@ void edit_in_window(AnalysisState& state) {
 void ana_edit_stock_info(AnalysisState& state) {
     edit_in_window(state);
     for (ValuedOption& option : state.options) option.multiplier = state.units_per_contract;
+    if (state.position.leg_count == 0) return;
     state.position = {};
     ana_clear_position_box();
     ana_clear_economics_values();

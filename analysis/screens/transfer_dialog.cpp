@@ -1,6 +1,7 @@
 #include "analysis/screens/transfer_dialog.h"
 
 #include "analysis/help.h"
+#include "analysis/position/leg.h"
 #include "analysis/screens/analysis_screen.h"
 #include "analysis/screens/legs_listing.h"
 #include "analysis/screens/prompts.h"
@@ -45,10 +46,6 @@ constexpr FieldDesc kSharesField{
     .max_text = "99999",
     .prompt = "Enter number of shares to save to zovozi dazeviv or ESCape to exit."};
 
-void print(const Label& label) {
-    ana_print_text(label.row, label.col, label.text);
-}
-
 void draw_shares_window(const PositionLeg& stock) {
     const FrameColours frame = scr_program_frame();
     const auto print_line = [&](const Label& label, const std::string& count) {
@@ -76,7 +73,7 @@ void transfer_to_account(Transfer transfer, std::string_view account_code) {
     scr_erase_chars(kSavedLabel.row, kSavedLabel.col, txt_length(kSavedLabel.text));
 
     const PositionLeg& last_leg = transfer.position.legs().back();
-    if (last_leg.kind == LegKind::Stock && last_leg.quantity > 0) {
+    if (is_stock(last_leg) && last_leg.quantity > 0) {
         const std::optional<std::int16_t> shares = ana_transfer_stock(last_leg);
         if (!shares) return;
         ana_limit_transfer_shares(transfer, *shares);
@@ -84,7 +81,7 @@ void transfer_to_account(Transfer transfer, std::string_view account_code) {
 
     switch (ana_store_position(transfer, account_code)) {
     case StoreOutcome::Stored:
-        print(kSavedLabel);
+        ana_print_label(kSavedLabel);
         ana_print_text(kSavedLabel.row, kSavedAccountColumn, account_code);
         break;
     case StoreOutcome::UnknownAccount: hlp_show_message(Help::UnknownAccount); break;
@@ -105,7 +102,7 @@ void ana_ask_to_save_position(const AnalysisState& state) {
 
 void ana_offer_transfer(const AnalysisState& state) {
     ana_clear_position_box();
-    print(kAccountLabel);
+    ana_print_label(kAccountLabel);
     for (std::string offered = state.account_code;; offered.clear()) {
         const std::optional<std::string> account_code = ana_edit_until_enter(kAccountField, offered);
         if (!account_code || account_code->empty()) return;

@@ -16,7 +16,6 @@
 namespace zqr::analysis {
 namespace {
 
-constexpr Rect kOuterFrame{0, 0, 23, 79};
 constexpr Rect kListFrame{9, 2, 21, 77};
 constexpr Rect kRows{11, 3, 20, 76};
 constexpr Label kHeader{10, 4, "rank   pos. roi  cash roi         profit  b/e prob  position_type"};
@@ -37,12 +36,12 @@ void print_row(const CandidateList& candidates, int index, ColourPair row_colour
 }
 
 void draw_screen(const CandidateList& candidates) {
-    scr_clear_screen_colours(colours().screen_text);
+    scr_clear_screen_colours(colours().window_frame);
     scr_hide_cursor();
     scr_draw_box(kOuterFrame, FrameStyle::DoubleAcross, scr_program_frame(), " Choose Position ");
     scr_draw_box(kPositionBox, FrameStyle::Single, scr_program_frame());
     scr_draw_box(kListFrame, FrameStyle::Single, scr_program_frame());
-    ana_print_text(kHeader.row, kHeader.col, kHeader.text);
+    ana_print_label(kHeader);
     for (int index = 0; index < std::ssize(candidates); ++index) {
         print_row(candidates, index, colours().screen_text);
     }

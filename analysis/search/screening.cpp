@@ -1,5 +1,7 @@
 #include "analysis/search/screening.h"
 
+#include "lib/numbers/percent.h"
+
 namespace zqr::analysis {
 namespace {
 
@@ -37,9 +39,8 @@ bool strat_option_passes_screen(const ValuedOption& option, Side side, const Ana
     if (state.any_volume && option.volume < criteria.volume_min) return false;
     if (state.any_open_interest && option.open_interest < criteria.open_interest_min) return false;
 
-    constexpr float kPercent = 0.01F;
-    const float implied =
-        static_cast<float>(option.key.is_call() ? option.call_iv : option.put_iv) * kPercent;
+    const float implied_percent = option.key.is_call() ? option.call_iv : option.put_iv;
+    const float implied = implied_percent * static_cast<float>(kOnePercent);
     const SideLimits limits = limits_for(side, criteria);
     return price >= limits.lowest_price && price <= limits.highest_price &&
            limits.model_value.holds(option.model_value, price) &&

@@ -45,7 +45,7 @@ SearchProgress progress_on_screen() {
 
 // Lets the user choose from what was found, or says why there is nothing.
 std::optional<StrategyNumber> conclude(const SearchResult& result, AnalysisState& state) {
-    state.position.leg_count = 0;
+    state.position = {};
     state.strategy_code.clear();
     clear_boxes();
     switch (result.outcome) {

@@ -118,12 +118,12 @@ private:
 
 void strat_select_strategy(AnalysisState& state, std::string& flags) {
     complete_flags(flags, strat_strategy_count(state));
-    state.position.leg_count = 0;
+    state.position = {};
     ana_clear_position_box();
     ana_clear_economics_values();
 
     const SavedRect saved(kTrendBox);
-    scr_clear_rect(kTrendBox, colours().screen_text);
+    scr_clear_rect(kTrendBox, colours().window_frame);
     scr_draw_box(kTrendBox, FrameStyle::Single, scr_program_frame(), " Strategy Selection ");
     StrategyList(state, flags).run();
 }
