@@ -5,6 +5,7 @@
 
 #include "analysis/search/screening.h"
 #include "tests/analysis/position_fixture.h"
+#include "tests/support/file_watch.h"
 
 namespace zqr::test {
 namespace {
@@ -129,6 +130,24 @@ TEST_F(SearchTest, TheOutcomeSaysHowFarTheSearchCame) {
     EXPECT_EQ(outcome_of(BullSpread), SearchOutcome::NothingProfitable);
     set_capital(74.0);
     EXPECT_EQ(outcome_of(BullSpread), SearchOutcome::NothingAffordable);
+}
+
+TEST_F(SearchTest, SearchingAllStrategiesTouchesNoFileOnceTheCommissionsAreLoaded) {
+    charge_commissions();
+    for (const int month : {kApril, kJune}) {
+        for (const double strike : {45, 50, 55, 60}) list_options({call(month, strike), put(month, strike)});
+    }
+    std::vector<StrategyNumber> all;
+    for (int n = 1; n <= strat_strategy_count(state); ++n) all.push_back(static_cast<StrategyNumber>(n));
+
+    const FileWatch watch;
+    strat_find_strategies(state, all);
+    EXPECT_TRUE(watch.saw_access());
+
+    const SearchResult result = strat_find_strategies(state, all);
+    EXPECT_FALSE(watch.saw_access());
+    ASSERT_EQ(result.outcome, SearchOutcome::Found);
+    EXPECT_GT(result.candidates.front().economics.commissions, 0.0);
 }
 
 TEST_F(SearchTest, TheListKeepsTheTenBestAndTheOrderOfEquals) {
