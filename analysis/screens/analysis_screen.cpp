@@ -51,9 +51,9 @@ std::string_view trend_title(TickerKind kind) {
 void ana_draw_analysis_screen() {
     const FrameColours frame = scr_program_frame();
     scr_clear_screen_colours(colours().screen_text);
-    scr_draw_box(kOuterFrame, FrameStyle::DoubleAcross, frame, " Option - Position Analysis ");
+    scr_draw_box(kScreenFrame, FrameStyle::DoubleAcross, frame, " Option - Position Analysis ");
     for (const int row : kSeparatorRows) {
-        scr_draw_separator(row, kOuterFrame.left, kOuterFrame.right - kOuterFrame.left, frame.frame);
+        scr_draw_separator(row, kScreenFrame.left, kScreenFrame.right - kScreenFrame.left, frame.frame);
     }
     ana_draw_trend_box(TickerKind::None);
     scr_draw_box(kPositionBox, FrameStyle::Single, frame, " Position ");

@@ -10,7 +10,7 @@
 namespace zqr::analysis {
 
 inline constexpr int kHeaderRow = 1;
-inline constexpr Rect kOuterFrame{0, 0, 23, 79};
+inline constexpr Rect kScreenFrame{0, 0, 23, 79};
 inline constexpr Rect kTrendBox{3, 1, 7, 34};
 inline constexpr Rect kPositionBox{3, 35, 8, 78};
 inline constexpr Rect kOptionRows{19, 2, 22, 77};

@@ -38,7 +38,7 @@ void print_row(const CandidateList& candidates, int index, ColourPair row_colour
 void draw_screen(const CandidateList& candidates) {
     scr_clear_screen_colours(colours().window_frame);
     scr_hide_cursor();
-    scr_draw_box(kOuterFrame, FrameStyle::DoubleAcross, scr_program_frame(), " Choose Position ");
+    scr_draw_box(kScreenFrame, FrameStyle::DoubleAcross, scr_program_frame(), " Choose Position ");
     scr_draw_box(kPositionBox, FrameStyle::Single, scr_program_frame());
     scr_draw_box(kListFrame, FrameStyle::Single, scr_program_frame());
     ana_print_label(kHeader);
