@@ -133,13 +133,14 @@ void EditLine::go_to(Field field) {
 
 std::string EditLine::stored_text() const {
     const OptionSortKey& key = option_.key;
+    const int width = desc_of(field_).width();
     switch (field_) {
     case Field::Code: return option_.code;
     case Field::Month: return std::string(opt_month_name(key.month));
     case Field::Type: return {static_cast<char>(key.type)};
     case Field::Strike:
-        return key.strike_hundredths > 0 ? opt_amount_text(key.strike(), desc_of(field_)) : "";
-    case Field::Multiplier: return std::to_string(option_.multiplier).substr(0, desc_of(field_).width());
+        return key.strike_hundredths > 0 ? txt_format_two_decimals(key.strike()).substr(0, width) : "";
+    case Field::Multiplier: return std::to_string(option_.multiplier).substr(0, width);
     case Field::Status: return {static_cast<char>(option_.status)};
     }
     return {};

@@ -16,7 +16,6 @@ namespace {
 constexpr int kLastOptionRow = kPriceWindow.bottom - 1;
 constexpr int kVisibleRows = kLastOptionRow - kFirstOptionRow + 1;
 constexpr int kPageRows = kVisibleRows - 1;
-constexpr int kColumnWidth = 6;
 
 // A field of a quote: either a price or a count.
 struct QuoteField {
@@ -83,11 +82,14 @@ void clear_rows(int top, int bottom) {
     opt_clear({top, kPriceDividerCol + 1, bottom, kPriceWindow.right - 1});
 }
 
+void show_figure(const QuoteField& field, const OptionPriceEntry& option, int row) {
+    opt_print(row, field.desc.col, txt_pad_left(field.text(field.value(option)), field.desc.width()));
+}
+
 // The figures of a quote that still lacks its bid or its ask.
 void show_partial_quote(const OptionPriceEntry& option, int row) {
     for (const QuoteField& field : kFields) {
-        const double value = field.value(option);
-        if (value != 0) opt_print(row, field.desc.col, txt_pad_left(field.text(value), kColumnWidth));
+        if (field.value(option) != 0) show_figure(field, option, row);
     }
 }
 
@@ -124,8 +126,9 @@ private:
         OptionPriceEntry& option = options_[current_];
         const QuoteField& field = kFields[field_];
         const FieldDesc desc = field.desc.on_row(screen_row(current_));
-        const double shown = std::min(field.value(option), txt_to_double(desc.max_text));
-        const std::string initial = field.text(shown).substr(0, desc.width());
+        const double largest = txt_to_double(desc.max_text);
+        const std::string initial =
+            field.text(std::min(field.value(option), largest)).substr(0, desc.width());
 
         // The row's figure may reach one column beyond the field.
         opt_clear({desc.row, desc.col, desc.row, desc.col + desc.width()});
@@ -133,7 +136,11 @@ private:
 
         // The text is rounded, so it counts only when it was changed: 2 1/16 shows as 2.06, which is 2 1/32.
         if (result.text != initial) field.set(option, result.value);
-        draw_row(current_);
+        if (field.count != nullptr && field.value(option) <= largest) {
+            show_figure(field, option, desc.row);
+        } else {
+            draw_row(current_);
+        }
         return result.key;
     }
 

@@ -38,11 +38,13 @@ std::optional<int> opt_propose_rollover_month(const MonthsUsed& months, int expi
     return std::nullopt;
 }
 
-std::vector<OptionListRecord> opt_roll_options(std::vector<OptionListRecord> options, int expired_month,
-                                               int shift) {
+std::vector<OptionListRecord> opt_roll_options(std::vector<OptionListRecord> options,
+                                               std::optional<int> expired_month, int shift) {
     std::ranges::stable_sort(options, {}, &OptionListRecord::code);
     for (OptionListRecord& option : options) {
-        if (option.key.month == expired_month) move_to_month(option, opt_month_after(expired_month, shift));
+        if (option.key.month == expired_month) {
+            move_to_month(option, opt_month_after(option.key.month, shift));
+        }
     }
     return options;
 }

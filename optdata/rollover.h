@@ -22,8 +22,9 @@ std::optional<int> opt_expired_month(const MonthsUsed& months, DayNumber day);
 // The first of the nine months after the expired one that has no options.
 std::optional<int> opt_propose_rollover_month(const MonthsUsed& months, int expired_month);
 
-// All the options in the order of their old codes, those of the expired month moved on by some months.
-std::vector<OptionListRecord> opt_roll_options(std::vector<OptionListRecord> options, int expired_month,
-                                               int shift);
+// All the options in the order of their old codes, those of the expired month, if any, moved on by some
+// months.
+std::vector<OptionListRecord> opt_roll_options(std::vector<OptionListRecord> options,
+                                               std::optional<int> expired_month, int shift);
 
 }  // namespace zqr::optdata

@@ -81,21 +81,21 @@ bool opt_confirm_dialog() {
     return fld_edit(kAllListsField).text == "Y";
 }
 
-// Empty after a failure.
-std::vector<OptionListRecord> read_options(IndexedFile& list) {
-    return opt_read_list_records(list).value_or(std::vector<OptionListRecord>{});
+// Nothing after the file error window.
+std::optional<std::vector<OptionListRecord>> read_list(std::string_view ticker) {
+    std::optional<IndexedFile> list = opt_open_list(opt_list_name(ticker));
+    return list ? opt_read_list_records(*list) : std::nullopt;
 }
 
 void roll_list(std::string_view ticker, int shift) {
-    std::vector<OptionListRecord> options;
-    if (std::optional<IndexedFile> list = opt_open_list(opt_list_name(ticker))) options = read_options(*list);
-    const std::optional<int> expired = opt_expired_month(opt_months_used(options), settings().market_date);
-    if (!expired) return;
-
     opt_show_on_edit_line(std::string(ticker) + " expiration month rollover in process.");
-    options = opt_roll_options(std::move(options), *expired, shift);
+    const auto options = read_list(ticker);
+    if (!options) return;
+
+    const std::optional<int> expired = opt_expired_month(opt_months_used(*options), settings().market_date);
+    const std::vector<OptionListRecord> rolled = opt_roll_options(*options, expired, shift);
     static_cast<void>(opt_rewrite_list(ticker, [&](CountedList& fresh) {
-        return std::ranges::all_of(options,
+        return std::ranges::all_of(rolled,
                                    [&](const OptionListRecord& option) { return fresh.store(option); });
     }));
 }
@@ -116,7 +116,10 @@ void roll_all_lists(int shift) {
 
 std::optional<Rollover> opt_check_rollover(std::string_view ticker, IndexedFile& list) {
     opt_show_on_edit_line("Loading " + std::string(ticker) + " options...Please Wait");
-    const MonthsUsed months = opt_months_used(read_options(list));
+    const auto options = opt_read_list_records(list);
+    if (!options) return std::nullopt;
+
+    const MonthsUsed months = opt_months_used(*options);
     const std::optional<int> expired = opt_expired_month(months, settings().market_date);
     const int shift = expired ? ask_shift(months, *expired) : 0;
     if (shift == 0) return std::nullopt;

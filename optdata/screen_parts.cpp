@@ -3,7 +3,6 @@
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
 #include "lib/settings/settings.h"
-#include "lib/text/number_text.h"
 
 namespace zqr::optdata {
 namespace {
@@ -81,10 +80,6 @@ void opt_explain_lookup(LookupOutcome outcome) {
     case LookupOutcome::NoTickerList: hlp_show_message(Help::NoTickerList); break;
     default: break;
     }
-}
-
-std::string opt_amount_text(double amount, const FieldDesc& field) {
-    return txt_format_two_decimals(amount).substr(0, field.width());
 }
 
 }  // namespace zqr::optdata

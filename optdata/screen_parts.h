@@ -3,10 +3,9 @@
 // What the program's screens have in common.
 
 #include <optional>
-#include <string>
 #include <string_view>
 
-#include "lib/forms/field.h"
+#include "lib/screen/keyboard.h"
 #include "lib/screen/window.h"
 #include "optdata/help.h"
 #include "optmodel/ticker_list.h"
@@ -41,8 +40,5 @@ void opt_explain_lookup(LookupOutcome outcome);
 constexpr bool opt_is_enter(Key key) {
     return !is_extended(key) && key != Key::Esc && key != Key::CtrlBackspace;
 }
-
-// An amount with two decimals, or with as many as its field has room for.
-std::string opt_amount_text(double amount, const FieldDesc& field);
 
 }  // namespace zqr::optdata

@@ -133,7 +133,7 @@ public:
             if (!opt_is_enter(key) || !check(field_)) continue;
             if (field_ < kAddToList) {
                 ++field_;
-            } else if (check_all()) {
+            } else if (check_widths()) {
                 return true;
             }
         }
@@ -144,7 +144,7 @@ public:
                             .calls = range(kCallLow),
                             .puts = range(kPutLow),
                             .multiplier = saturate<std::int16_t>(txt_to_int(texts_[kMultiplier]))},
-                .add_to_list = texts_[kAddToList] == "Y"};
+                .add_to_list = texts_[kAddToList] != "N"};
     }
 
 private:
@@ -170,7 +170,7 @@ private:
     StrikeRange range(int low_field) const { return {strike(low_field), strike(low_field + 1)}; }
 
     bool check(int field) {
-        if (field > kPutHigh) return !texts_[field].empty();
+        if (field > kPutHigh) return true;
         if (strike(field) != 0 && strike(field) < kLowestStrike) {
             set(field, strike_text(kLowestStrike));
             return false;
@@ -188,10 +188,13 @@ private:
         return false;
     }
 
-    // Up and Down leave a field unchecked. The first one at fault becomes the current one.
-    bool check_all() {
-        for (field_ = kCallLow; field_ < kAddToList; ++field_) {
-            if (!check(field_)) return false;
+    // Up and Down leave a field unchecked. But in too wide a range codes repeat, and options would be lost.
+    bool check_widths() {
+        for (const int low_field : {kCallLow, kPutLow}) {
+            if (opt_check_range(range(low_field)) != RangeFault::TooWide) continue;
+            hlp_show_message(Help::RangeTooWide);
+            field_ = low_field + 1;
+            return false;
         }
         return true;
     }

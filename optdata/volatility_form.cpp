@@ -111,7 +111,7 @@ private:
             return false;
         }
         show_file_date(kFileBeginLabel, days.first_day);
-        show_file_date(kFileEndLabel, last_day_);
+        show_file_date(kFileEndLabel, days.last_day);
         return true;
     }
 

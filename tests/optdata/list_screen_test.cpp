@@ -31,11 +31,13 @@ protected:
         expect_sound_index(opt_list_name(ticker), kRecordLength);
         IndexedFile list = opt_open_list(opt_list_name(ticker)).value();
         std::vector<std::string> options;
-        for (auto entry = list.first(); entry; entry = list.next())
+        for (auto entry = list.first(); entry; entry = list.next()) {
             options.push_back(entry->record.text(1) + " " + entry->key);
+        }
         std::vector<std::string> by_code;
-        for (auto entry = list.first(kByOptionCode); entry; entry = list.next())
+        for (auto entry = list.first(kByOptionCode); entry; entry = list.next()) {
             by_code.push_back(entry->key + " " + entry->record.text(7));
+        }
         EXPECT_THAT(by_code, ::testing::UnorderedElementsAreArray(options));
         return options;
     }
@@ -47,8 +49,9 @@ protected:
     // Calls from April on, twenty to a month and then puts likewise.
     static void list_many(int count) {
         OptionPriceTable options;
-        for (int n = 0; n < count; ++n)
+        for (int n = 0; n < count; ++n) {
             options.push_back(quote("XYZ", 4 + n / 40, n % 40 < 20 ? Call : Put, 30 + n % 20 * 5));
+        }
         list_options("XYZ", options);
     }
 
@@ -76,8 +79,9 @@ TEST_F(ListScreenTest, OnlyTheTickersCodesAndRealMonthsAreTaken) {
                 .root = "SPX",
                 .price_file_status = PriceFileStatus::Current});
     console.type("spx\r");
-    for (const char* code : {"spxd\r", "spzda", "spxza", "abcda"})
+    for (const char* code : {"spxd\r", "spzda", "spxza", "abcda"}) {
         console.type(code).then(shows("Enter option ticker code"));
+    }
     console.type("spx\rspzda").type("abc").then(shows("Enter expiration month")).type("mayp1005\r50\ri");
     console.then(shows_at(5, 2, "SPZDA   May    Put    1005.00    50     I")).type("spzda\r\r\r\r\r");
     run();
@@ -181,6 +185,14 @@ TEST_F(ListScreenTest, ASeriesIsCheckedAndAdded) {
                                       "XYZII IC04500"));
 }
 
+TEST_F(ListScreenTest, HalfARangeThatWasPassedWithDownIsLeftOut) {
+    console.type("xyz\r");
+    start_march_series();
+    console.type("0").press(Key::Down, 2).type("45\r45\r\r\r");
+    run();
+    EXPECT_THAT(listed(), ElementsAre("XYZOI CP04500"));
+}
+
 TEST_F(ListScreenTest, GivingUpASeriesChangesNothing) {
     list_many(3);
     const std::string before = list_bytes();
@@ -236,6 +248,19 @@ TEST_F(RolloverTest, AllListsMoveByTheSameShift) {
     run();
     EXPECT_THAT(listed(), ElementsAre("XYZAJ AC05000", "XYZDJ DC05000", "XYZPI DP04500"));
     EXPECT_THAT(listed("ABC"), ElementsAre("ABPD DP02000"));
+}
+
+TEST_F(RolloverTest, AListWithNothingExpiredIsRewrittenByCodeAndADamagedOneLeftAlone) {
+    add_ticker({.symbol = "LATE", .root = "LAT"});
+    list_options("LATE", {quote("LAT", 5, Put, 20), quote("LAT", 6, Call, 20)});
+    write_file(opt_list_name("ABC") + ".DAT", "");
+    const std::string damaged = list_bytes("ABC");
+
+    console.then(shows("ERROR")).press(Key::Enter);
+    opt_run_rollover("XYZ", {.shift = 2, .all_lists = true});
+    EXPECT_THAT(listed("LATE"), ElementsAre("LATQD EP02000", "LATFD FC02000"));
+    EXPECT_EQ(list_bytes("LATE").substr(0, kOptionCodeLength), "LATFD");
+    EXPECT_EQ(list_bytes("ABC"), damaged);
 }
 
 TEST_F(RolloverTest, NothingMovesOnEscOnTheSameMonthOrBeforeTheExpiration) {

@@ -19,8 +19,9 @@ protected:
     // Calls from 50 up, ten to a month from April on.
     static OptionPriceTable calls(int count, double bid = 0, double ask = 0) {
         OptionPriceTable options;
-        for (int n = 0; n < count; ++n)
+        for (int n = 0; n < count; ++n) {
             options.push_back(quote("XYZ", 4 + n / 10, OptionType::Call, 50 + n % 10 * 5, bid, ask));
+        }
         return options;
     }
 
@@ -46,7 +47,7 @@ TEST_F(PriceScreenTest, ATypedQuoteIsValuedAndStoredByteForByte) {
     console.then(shows_at(5, 1, "XYZDJ Apr  50.00 Call   2.00")).type("2.25\r300\r70000");
 
     // By Black and Scholes the call is worth 2.04, with a delta of 0.538.
-    console.then(shows_at(5, 23, "  2.00   2.25     300 70000")).then(shows_at(5, 51, "  2.04  104    54"));
+    console.then(shows_at(5, 23, "  2.00   2.25    300 70000 ")).then(shows_at(5, 51, "  2.04  104    54"));
     console.type("\r1\r");  // an ask alone is not kept
     run();
     EXPECT_EQ(file_bytes(path).substr(kPageSize, 26),

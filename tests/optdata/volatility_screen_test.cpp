@@ -67,6 +67,12 @@ TEST_F(VolatilityScreenTest, DatesAreKeptWithinTheDataAndAYear) {
     run();
 }
 
+TEST_F(VolatilityScreenTest, ThePeriodEndsAtTheMarketDateThoughTheFileGoesOn) {
+    add_ticker({.closes = std::vector(30, 50.0), .last_day = date(1995, 3, 17)});
+    console.type("xyz\r").then(shows_at(8, 52, "03/17/95")).then(shows_at(5, 41, "03/15/95"));
+    run();
+}
+
 TEST_F(VolatilityScreenTest, TickersWithoutDataAreExplained) {
     add_ticker({.closes = {50}});
     add_ticker({.symbol = "LOST", .root = "LST"});
