@@ -36,6 +36,12 @@ HistorySeries series_of(const MarketHistory& market, float (*figure)(const Marke
     return values;
 }
 
+VolumeSeries total_volume(const MarketHistory& market) {
+    VolumeSeries volume{};
+    std::ranges::transform(market.breadth, volume.begin(), &MarketDayRecord::total_volume);
+    return volume;
+}
+
 IndicatorSeries oscillator(const HistorySeries& values, int fast_period, int slow_period,
                            AverageStart start) {
     const IndicatorSeries fast = trd_exponential_average(values, trd_smoothing(fast_period), start);
@@ -67,7 +73,7 @@ IndicatorSeries trd_calc_new_high_low_average(int period, const MarketHistory& m
 void trd_calc_market_indicators(Histories& histories, TrendWorkspace& workspace) {
     const MarketHistory& market = histories.market;
     const PriceBars& indu = market.indu;
-    const VolumeSeries& volume = histories.prices.volume;  // the market's total
+    const VolumeSeries& volume = histories.prices.volume;
 
     trd_calc_index_averages(indu, IndexRole::Main, histories, workspace);
     workspace.breadth_average = trd_calc_breadth_average(kBreadthDays, market);
@@ -79,7 +85,7 @@ void trd_calc_market_indicators(Histories& histories, TrendWorkspace& workspace)
     workspace.accumulation_slope5 = trd_calc_slope_series(5, workspace.accumulation);
     workspace.accumulation_slope10 = trd_calc_slope_series(10, workspace.accumulation);
     workspace.stochastic = trd_calc_stochastic(kStochasticDays, indu);
-    trd_calc_on_balance_volume(indu.close, volume, workspace);
+    trd_calc_on_balance_volume(indu.close, total_volume(market), workspace);
     workspace.money_flow_index = trd_calc_money_flow_index(kMoneyFlowIndexDays, indu, volume);
     trd_calc_directional_movement(indu, workspace);
     workspace.new_high_low_average = trd_calc_new_high_low_average(kNewHighLowDays, market);

@@ -143,6 +143,21 @@ TEST_F(TrendHistory, AnIndexKeepsItsClosesAndTakesTheMarketOnTheDaysOfIndu) {
     EXPECT_EQ(prices.volume[first - 1], 0);
 }
 
+TEST_F(TrendHistory, AnIndexKeepsItsOwnVolumeBeforeTheMarketDataBegins) {
+    write_market();
+    span.first_day = date(1994, 12, 1);
+    write_ticker("INDU", 4000);
+    ASSERT_EQ(trd_load_ticker(trend, "INDU", TickerKind::Index, kMarketDate), Loaded);
+
+    const int before = kNewest - 51;
+    ASSERT_EQ(prices.day[before], date(1994, 12, 30));
+    EXPECT_EQ(prices.volume[before], 30000);
+    EXPECT_EQ(prices.volume[before + 1], 850);
+
+    trd_analyse_ticker(trend, TickerKind::Index);
+    EXPECT_EQ(trend.workspace.obv_line[before], 1000) << "only the market's volume counts there";
+}
+
 TEST_F(TrendHistory, AnEarlierDateLeavesTheFilesAsTheyAre) {
     write_market();
     const std::string indu_path = tkr_file_path("INDU", PriceFormat::Ticker);
