@@ -17,7 +17,7 @@ constexpr Smoothing kMid{0.0725, 0.9275};
 constexpr Smoothing kSlow{0.04, 0.96};
 constexpr Smoothing kAcceleration{0.1, 0.9};
 
-constexpr float kToBasisPoints = 10000.0F;
+constexpr double kToBasisPoints = 10000.0;
 
 // A rise counts as slowing once it loses this share of its pace in a day.
 constexpr double kSlowingShare = 0.3;
@@ -89,7 +89,7 @@ class IndexPhase {
 public:
     AveragePhase next(const RunningAverages& running, float previous_mid, AveragePhase previous) {
         const std::int16_t change = running.mid_change_from(previous_mid);
-        const float step = static_cast<float>(change - change_) / running.mid * kToBasisPoints;
+        const double step = static_cast<float>(change - change_) / running.mid * kToBasisPoints;
         acceleration_ = saturate<std::int16_t>(kAcceleration(acceleration_, step));
         change_ = change;
         return trd_classify_average_phase(change_, acceleration_, previous);

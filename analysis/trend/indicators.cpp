@@ -28,9 +28,9 @@ float typical_price(const PriceBars& bars, int i) {
 
 }  // namespace
 
-float trd_in_thousands(std::uint32_t volume) {
+double trd_in_thousands(std::uint32_t volume) {
     constexpr double kThousandth = 0.001;
-    return static_cast<float>(static_cast<float>(volume) * kThousandth);
+    return static_cast<float>(volume) * kThousandth;
 }
 
 IndicatorSeries trd_calc_volume_average(float smoothing, const VolumeSeries& volume) {
@@ -67,7 +67,7 @@ IndicatorSeries trd_calc_money_flow_index(int period, const PriceBars& bars, con
             (bars.close[i] > bars.close[i - 1] ? rising : falling) += money;
         }
         // Without a falling day there is no ratio, and the last value stands.
-        if (falling != 0) value = kToPercent - kToPercent / (rising / falling + 1);
+        if (falling != 0) value = static_cast<float>(kToPercent - kToPercent / (rising / falling + 1.0));
         index[k] = value;
     }
     return index;
@@ -90,8 +90,9 @@ void trd_calc_on_balance_volume(const HistorySeries& close, const VolumeSeries& 
     float balance = kStartingObv;
     obv.obv_line[0] = balance;
     for (int i = 1; i < kHistoryDays; ++i) {
-        if (close[i] > 0 && close[i] > close[i - 1]) balance += trd_in_thousands(volume[i]);
-        if (close[i] > 0 && close[i] < close[i - 1]) balance -= trd_in_thousands(volume[i]);
+        const auto traded = static_cast<float>(trd_in_thousands(volume[i]));
+        if (close[i] > 0 && close[i] > close[i - 1]) balance += traded;
+        if (close[i] > 0 && close[i] < close[i - 1]) balance -= traded;
         obv.obv_line[i] = balance;
     }
     obv.obv_rated = trd_rated_part(obv.obv_line);

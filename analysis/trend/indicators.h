@@ -28,6 +28,6 @@ Channel trd_calc_price_channel(const PriceBars& bars);
 Channel trd_calc_obv_channel(const OnBalanceVolume& obv);
 
 // A number of shares in the unit of the volume indicators.
-float trd_in_thousands(std::uint32_t volume);
+double trd_in_thousands(std::uint32_t volume);
 
 }  // namespace zqr::analysis

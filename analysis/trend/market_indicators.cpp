@@ -27,7 +27,7 @@ float net_new_highs(const MarketDayRecord& day) {
 }
 
 float net_up_volume(const MarketDayRecord& day) {
-    return trd_in_thousands(day.up_volume) - trd_in_thousands(day.down_volume);
+    return static_cast<float>(trd_in_thousands(day.up_volume) - trd_in_thousands(day.down_volume));
 }
 
 HistorySeries series_of(const MarketHistory& market, float (*figure)(const MarketDayRecord&)) {
