@@ -5,13 +5,6 @@
 namespace zqr::analysis {
 namespace {
 
-// The weights of the new value and of the average so far.
-struct Smoothing {
-    double fresh, kept;
-
-    double operator()(double average, double value) const { return fresh * value + kept * average; }
-};
-
 constexpr Smoothing kFast{0.18, 0.82};
 constexpr Smoothing kMid{0.0725, 0.9275};
 constexpr Smoothing kSlow{0.04, 0.96};

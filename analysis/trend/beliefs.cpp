@@ -36,7 +36,7 @@ TrendRuleCode trd_encode_rule_code(int up_percent, int down_percent) {
     return saturate<TrendRuleCode>(up_percent * kWhole + down_percent);
 }
 
-// The neutral weight comes from the whole percents, so that rounding never takes it below 0.
+// The neutral weight comes from the whole percents, so that a code which leaves nothing over gives exactly 0.
 TrendBeliefs trd_decode_rule_code(TrendRuleCode code) {
     const int up = up_percent_of(code);
     const int down = down_percent_of(code);
@@ -55,8 +55,9 @@ void trd_update_beliefs(const TrendBeliefs& weights, TrendBeliefs& beliefs) {
 TrendBeliefs trd_combine_rule_evidence(std::span<const TrendRuleCode> results) {
     std::vector<TrendRuleCode> fired;
     for (const TrendRuleCode code : results) {
-        if (code != kNotFired)
+        if (code != kNotFired) {
             fired.insert(std::ranges::lower_bound(fired, strength(code), {}, strength), code);
+        }
     }
 
     TrendBeliefs beliefs = kWithoutEvidence;

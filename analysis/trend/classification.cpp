@@ -16,7 +16,7 @@ constexpr double kStronglyConvinced = 0.955;
 // The daily rise of the ADX that starts a trend, that ends one, and that does either for a strong one.
 constexpr double kStartingAdxSlope = 1.0;
 constexpr double kEndingAdxSlope = 1.5;
-constexpr double kStrongAdxSlope = 2.0;
+constexpr double kSteepAdxSlope = 2.0;
 
 // The indicators leave a younger state alone.
 constexpr int kAgeToEnd = 5;
@@ -48,7 +48,7 @@ std::optional<TrendState> state_by_beliefs(TrendState state, const TrendBeliefs&
 }
 
 TrendState after_none(const Signs& signs) {
-    const bool strong = signs.adx_slope > kStrongAdxSlope;
+    const bool strong = signs.adx_slope > kSteepAdxSlope;
     if (signs.adx_slope > kStartingAdxSlope && signs.average.rose()) return strong ? StrongUp : Up;
     if (signs.adx_slope > kStartingAdxSlope && signs.average.fell()) return strong ? StrongDown : Down;
     return None;
@@ -63,7 +63,7 @@ TrendState after_up(const Signs& signs) {
 }
 
 TrendState after_strong_up(const Signs& signs) {
-    if (signs.may_end && signs.adx_slope >= kStrongAdxSlope && signs.average.fell()) return None;
+    if (signs.may_end && signs.adx_slope >= kSteepAdxSlope && signs.average.fell()) return None;
     return signs.may_change_strength && signs.accumulation_slope.fell_for(2) ? Up : StrongUp;
 }
 
@@ -74,7 +74,7 @@ TrendState after_down(const Signs& signs) {
 }
 
 TrendState after_strong_down(const Signs& signs) {
-    if (signs.may_end && signs.adx_slope > kStrongAdxSlope && signs.average.rose()) return None;
+    if (signs.may_end && signs.adx_slope > kSteepAdxSlope && signs.average.rose()) return None;
     return signs.may_change_strength && signs.accumulation_slope.rose_for(2) ? Down : StrongDown;
 }
 
@@ -103,9 +103,10 @@ TrendState trd_next_state(const TrendRun& run, const TrendBeliefs& beliefs, cons
 
 void trd_classify_days(TickerKind kind, const PriceHistory& prices, TrendWorkspace& workspace) {
     const bool market = kind == TickerKind::Index;
-    if (!market)
+    if (!market) {
         workspace.accumulation_slope10 =
             trd_calc_slope_series(kAccumulationSlopeDays, workspace.accumulation);
+    }
 
     TrendRun run;
     workspace.trend_state[kFirstJudgedDay] = run.state;

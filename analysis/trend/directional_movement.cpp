@@ -8,8 +8,8 @@
 namespace zqr::analysis {
 namespace {
 
-constexpr double kMoveSmoothing = 0.15;
-constexpr double kAdxSmoothing = 0.1;
+constexpr Smoothing kMoveSmoothing{0.15, 0.85};
+constexpr Smoothing kAdxSmoothing{0.1, 0.9};
 constexpr float kStartingAdx = 50.0F;
 constexpr int kSlopeDays = 5;
 
@@ -20,6 +20,12 @@ struct Moves {
     float up = 0.0F;
     float down = 0.0F;
     float true_range = 0.0F;
+
+    void smooth_towards(const Moves& day) {
+        up = static_cast<float>(kMoveSmoothing(up, day.up));
+        down = static_cast<float>(kMoveSmoothing(down, day.down));
+        true_range = static_cast<float>(kMoveSmoothing(true_range, day.true_range));
+    }
 
     float percent_of_range(float move) const {
         return true_range == 0 ? 0.0F : move / true_range * kToPercent;
@@ -33,10 +39,6 @@ Moves moves_of_day(const PriceBars& bars, int i) {
     return {.up = down >= up ? 0.0F : up,
             .down = down >= up ? down : 0.0F,
             .true_range = trd_true_range(bars.high[i], bars.low[i], bars.close[i - 1])};
-}
-
-float smooth(float average, float value, double smoothing) {
-    return static_cast<float>((1 - smoothing) * average + smoothing * value);
 }
 
 DmiDirection direction_of_day(const DirectionalMovement& movement, int k) {
@@ -64,15 +66,12 @@ void trd_calc_directional_movement(const PriceBars& bars, DirectionalMovement& m
     Moves mean = moves_of_day(bars, 1);
     float adx = kStartingAdx;
     for (int i = 1; i < kHistoryDays; ++i) {
-        const Moves day = moves_of_day(bars, i);
-        mean = {.up = smooth(mean.up, day.up, kMoveSmoothing),
-                .down = smooth(mean.down, day.down, kMoveSmoothing),
-                .true_range = smooth(mean.true_range, day.true_range, kMoveSmoothing)};
+        mean.smooth_towards(moves_of_day(bars, i));
         const float plus_di = mean.percent_of_range(mean.up);
         const float minus_di = mean.percent_of_range(mean.down);
         const float di_sum = plus_di + minus_di;
         const float dx = di_sum == 0 ? adx : std::fabs(plus_di - minus_di) / di_sum * kToPercent;
-        adx = smooth(adx, dx, kAdxSmoothing);
+        adx = static_cast<float>(kAdxSmoothing(adx, dx));
 
         const int k = i - kFirstRatedIndex;
         if (k < 0) continue;

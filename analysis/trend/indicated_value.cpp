@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/trend/series.h"
+
 namespace zqr::analysis {
 namespace {
 
 // --- The smoother
 
-constexpr double kErrorSmoothing = 0.1;
+constexpr Smoothing kErrorSmoothing{0.1, 0.9};
 constexpr double kDeviationPerMeanError = 1.25;  // for normally distributed errors
 constexpr double kShockDeviations = 4.0;
 constexpr double kShockGain = 0.8;
@@ -18,7 +20,7 @@ constexpr double kMostSlopeGain = 0.2;
 // --- The estimate
 
 constexpr int kProjectionDays = 10;
-constexpr double kAverageSmoothing = 0.072;
+constexpr Smoothing kAverageSmoothing{0.072, 0.928};
 
 // How far from the average a projection may run, as factors.
 constexpr double kBandTop = 1.04;
@@ -31,14 +33,11 @@ double trd_abs_value(double x) {
     return std::fabs(x);
 }
 
-double smooth(double average, double value, double gain) {
-    return (1 - gain) * average + gain * value;
-}
-
 // Takes an error in and returns the signal, from 0 to 1.
 double track(TrackingSignal& signal, double error, double gain) {
-    signal.error = smooth(signal.error, error, gain);
-    signal.absolute_error = smooth(signal.absolute_error, trd_abs_value(error), gain);
+    const Smoothing smooth{gain};
+    signal.error = smooth(signal.error, error);
+    signal.absolute_error = smooth(signal.absolute_error, trd_abs_value(error));
     return signal.absolute_error > 0 ? trd_abs_value(signal.error / signal.absolute_error) : 1.0;
 }
 
@@ -103,8 +102,7 @@ void trd_track_level(LevelSmoother& smoother, double close) {
     const double slope = smoother.slope;
 
     const double error = level + slope - close;
-    smoother.mean_absolute_error =
-        smooth(smoother.mean_absolute_error, trd_abs_value(error), kErrorSmoothing);
+    smoother.mean_absolute_error = kErrorSmoothing(smoother.mean_absolute_error, trd_abs_value(error));
     const double deviation = kDeviationPerMeanError * smoother.mean_absolute_error;
     const bool shock = deviation > 0 && trd_abs_value(error / deviation) > kShockDeviations;
 
@@ -113,8 +111,8 @@ void trd_track_level(LevelSmoother& smoother, double close) {
     const double slope_gain =
         std::min(track(smoother.slope_signal, slope - (close - slope - level), gain), kMostSlopeGain);
 
-    smoother.level = smooth(level + slope, close, level_gain);
-    smoother.slope = smooth(slope, smoother.level - level, slope_gain);
+    smoother.level = Smoothing{level_gain}(level + slope, close);
+    smoother.slope = Smoothing{slope_gain}(slope, smoother.level - level);
 }
 
 double trd_estimate_indicated_value(const IndicatorSeries& closes, const TrendWorkspace& workspace,
@@ -122,7 +120,7 @@ double trd_estimate_indicated_value(const IndicatorSeries& closes, const TrendWo
     const IndicatorSeries prices = without_leading_gap(closes);
     double average = prices.front();
     for (int k = 1; k < kRatedDays; ++k) {
-        average = smooth(average, prices[k], kAverageSmoothing);
+        average = kAverageSmoothing(average, prices[k]);
         trd_track_level(smoother, prices[k]);
         smoother.slope = steer_slope(smoother.slope, workspace.state_of_day(k), workspace.adx_slope5[k]);
     }

@@ -98,12 +98,16 @@ void trd_calc_on_balance_volume(const HistorySeries& close, const VolumeSeries& 
     obv.obv_rated = trd_rated_part(obv.obv_line);
 }
 
-Channel trd_calc_price_channel(const PriceBars& bars) {
-    return trd_calc_channel(kChannelDays, bars.high, bars.low);
+void trd_calc_price_channel(const PriceBars& bars, Channels& channels) {
+    const Channel channel = trd_calc_channel(kChannelDays, bars.high, bars.low);
+    channels.price_channel_high = channel.high;
+    channels.price_channel_low = channel.low;
 }
 
-Channel trd_calc_obv_channel(const OnBalanceVolume& obv) {
-    return trd_calc_channel(kChannelDays, obv.obv_line, obv.obv_line);
+void trd_calc_obv_channel(const HistorySeries& obv_line, Channels& channels) {
+    const Channel channel = trd_calc_channel(kChannelDays, obv_line, obv_line);
+    channels.obv_channel_high = channel.high;
+    channels.obv_channel_low = channel.low;
 }
 
 }  // namespace zqr::analysis

@@ -24,8 +24,8 @@ IndicatorSeries trd_calc_stochastic(int period, const PriceBars& bars);
 
 void trd_calc_on_balance_volume(const HistorySeries& close, const VolumeSeries& volume, OnBalanceVolume& obv);
 
-Channel trd_calc_price_channel(const PriceBars& bars);
-Channel trd_calc_obv_channel(const OnBalanceVolume& obv);
+void trd_calc_price_channel(const PriceBars& bars, Channels& channels);
+void trd_calc_obv_channel(const HistorySeries& obv_line, Channels& channels);
 
 // A number of shares in the unit of the volume indicators.
 double trd_in_thousands(std::uint32_t volume);

@@ -79,8 +79,9 @@ std::optional<MarketDayRecord> trd_read_market_day(MarketDataFile& data, DayNumb
 
     MarketDayRecord record = mkt_decode_day(data.cached_page, place->offset);
     // The header's day numbers stand where the first record would have these counts.
-    if (place->page == kHeaderPage && place->offset == 0)
+    if (place->page == kHeaderPage && place->offset == 0) {
         record.advancing = record.declining = record.count3 = 0;
+    }
     return record;
 }
 

@@ -29,7 +29,6 @@ Situation direction_changes(const RatedDay& day) {
 }
 
 Situation strong_trend_gives_way(const RatedDay& day) {
-    constexpr float kStrongAdx = 30.0F;
     const TrendWorkspace& series = day.series;
     const bool all_fell = day.of(series.fast_slow_spread).fell() && day.of(series.di_spread).fell() &&
                           day.of(series.accumulation).fell() && day.of(series.mcclellan).fell();
@@ -186,7 +185,8 @@ Situation new_highs_and_lows_turn(const RatedDay& day) {
 // --- The rule set
 
 // The same situation weighs differently with the day's directional movement: unclear, up, strong up, down and
-// strong down. With a code of 0 the rule does not fire.
+// strong down. With a code of 0 the rule does not fire. The two weights of 3863 come to 101, which leaves a
+// neutral weight just below 0: too small ever to cancel the other two.
 using CodesByDirection = std::array<TrendRuleCode, 5>;
 
 struct MarketRule {

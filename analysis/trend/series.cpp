@@ -47,8 +47,9 @@ IndicatorSeries trd_rated_part(const HistorySeries& values) {
 IndicatorSeries trd_exponential_average(const HistorySeries& values, float smoothing, AverageStart start) {
     HistorySeries averages{};
     averages[0] = start == AverageStart::FirstValue ? values[0] : smoothing * values[0];
-    for (int i = 1; i < kHistoryDays; ++i)
+    for (int i = 1; i < kHistoryDays; ++i) {
         averages[i] = smoothing * values[i] + (1 - smoothing) * averages[i - 1];
+    }
     return trd_rated_part(averages);
 }
 

@@ -13,6 +13,14 @@ inline constexpr float kToPercent = 100.0F;
 // The rated days of a series that covers the history.
 IndicatorSeries trd_rated_part(const HistorySeries& values);
 
+// One step of an exponential average: the weights of the new value and of the average so far.
+struct Smoothing {
+    double fresh = 0.0;
+    double kept = 1.0 - fresh;
+
+    double operator()(double average, double value) const { return fresh * value + kept * average; }
+};
+
 // The weight of the newest day in an exponential average of so many days.
 constexpr float trd_smoothing(int period) {
     return 2.0F / static_cast<float>(period + 1);
@@ -31,6 +39,11 @@ IndicatorSeries trd_calc_slope_series(int n, const IndicatorSeries& values);
 // Whether none of the n values up to an index is higher, or lower, than the one there.
 bool trd_is_period_high(std::span<const float> values, int n, int index);
 bool trd_is_period_low(std::span<const float> values, int n, int index);
+
+struct Channel {
+    IndicatorSeries high{};
+    IndicatorSeries low{};
+};
 
 // The highest high and the lowest low of the period that ends on each rated day. Day 0 stays 0, and its
 // values count only once an extreme has left the window and the window is searched again.

@@ -19,8 +19,8 @@ void trd_calc_stock_indicators(const PriceHistory& prices, TrendWorkspace& works
     workspace.accumulation = trd_calc_money_flow(kAccumulationDays, bars, prices.volume);
     workspace.stochastic = trd_calc_stochastic(kStochasticDays, bars);
     trd_calc_on_balance_volume(bars.close, prices.volume, workspace);
-    workspace.obv_channel = trd_calc_obv_channel(workspace);
-    workspace.price_channel = trd_calc_price_channel(bars);
+    trd_calc_obv_channel(workspace.obv_line, workspace);
+    trd_calc_price_channel(bars, workspace);
     workspace.money_flow_index = trd_calc_money_flow_index(kMoneyFlowIndexDays, bars, prices.volume);
     trd_calc_directional_movement(bars, workspace);
 }

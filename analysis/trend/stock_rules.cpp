@@ -53,8 +53,9 @@ Situation stochastic_leaves_extreme(const RatedDay& day) {
 
 Situation gap_up_or_down(const RatedDay& day) {
     constexpr double kLeastGap = 0.25;  // an amount, whatever the price
-    return either(day.high().yesterday() +
-                  kLeastGap<day.low().today(), day.low().yesterday() - kLeastGap> day.high().today());
+    const bool gap_up = day.low().today() > day.high().yesterday() + kLeastGap;
+    const bool gap_down = day.high().today() < day.low().yesterday() - kLeastGap;
+    return either(gap_up, gap_down);
 }
 
 // --- A month's high or low that an indicator does not bear out
@@ -80,15 +81,14 @@ struct ChannelRoom {
 };
 
 ChannelRoom price_room(const RatedDay& day) {
-    const Channel& channel = day.series.price_channel;
-    return {.above = channel.high[day.k] - day.high().today(),
-            .below = day.low().today() - channel.low[day.k]};
+    return {.above = day.series.price_channel_high[day.k] - day.high().today(),
+            .below = day.low().today() - day.series.price_channel_low[day.k]};
 }
 
 ChannelRoom obv_room(const RatedDay& day) {
-    const Channel& channel = day.series.obv_channel;
     const float obv = day.series.obv_rated[day.k];
-    return {.above = channel.high[day.k] - obv, .below = obv - channel.low[day.k]};
+    return {.above = day.series.obv_channel_high[day.k] - obv,
+            .below = obv - day.series.obv_channel_low[day.k]};
 }
 
 Situation price_breakout_without_obv(const RatedDay& day) {
@@ -195,8 +195,9 @@ RuleResults trd_fire_stock_rules(const RatedDay& day) {
         results[rule.place] = situation == Situation::First ? rule.first : rule.second;
     }
     // A peak or a trough of the money flow says more than a crossing.
-    if (const TrendRuleCode turn = money_flow_turn_code(day); turn != kNotFired)
+    if (const TrendRuleCode turn = money_flow_turn_code(day); turn != kNotFired) {
         results[kMoneyFlowPlace] = turn;
+    }
     return results;
 }
 

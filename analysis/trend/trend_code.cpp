@@ -1,7 +1,5 @@
 #include "analysis/trend/trend_code.h"
 
-#include <algorithm>
-
 #include "analysis/trend/series.h"
 #include "lib/help/help.h"
 #include "lib/settings/settings.h"
@@ -12,7 +10,6 @@ namespace {
 constexpr std::string_view kTrendTextFile = "ZQRSTAT.MSG";
 
 constexpr double kClearSpread = 5.0;
-constexpr double kStrongAdx = 30.0;
 constexpr int kAdxSlopeDays = 10;
 constexpr int kSpreadSlopeDays = 5;
 
@@ -30,11 +27,6 @@ int direction_code(const IndicatorSeries& di_spread) {
     return rising ? kUnclearBand : kUnclearBand + kSpreadNotRising;
 }
 
-std::span<const HelpLine> first_page(std::span<const HelpLine> lines) {
-    const auto last = std::ranges::find(lines, HelpLineMark::Last, &HelpLine::mark);
-    return {lines.begin(), last == lines.end() ? last : last + 1};
-}
-
 }  // namespace
 
 TrendCode trd_classify_trend(const DirectionalMovement& movement) {
@@ -50,7 +42,7 @@ void trd_show_trend_text(TrendCode code) {
     const std::optional<HelpMessage> message = hlp_find_message(code);
     if (!message) return;
     scr_open_window(message->window.area.inside(), FrameStyle::None, scr_program_frame());
-    hlp_draw_lines(message->window.text_area(), colours().screen_text, first_page(message->lines));
+    hlp_draw_lines(message->window.text_area(), colours().screen_text, message->lines);
 }
 
 }  // namespace zqr::analysis

@@ -56,31 +56,32 @@ struct DirectionalMovement {
     ByRatedDay<DmiDirection> dmi_direction{};
 };
 
+// From this ADX on, a trend counts as strong.
+inline constexpr float kStrongAdx = 30.0F;
+
 // After Granville (1963), in thousands of shares.
 struct OnBalanceVolume {
     HistorySeries obv_line{};
     IndicatorSeries obv_rated{};
 };
 
-// The highest and the lowest value of a window that ends on each day.
-struct Channel {
-    IndicatorSeries high{};
-    IndicatorSeries low{};
+// The highest and the lowest value of the half year that ends on each day. For a stock only.
+struct Channels {
+    IndicatorSeries price_channel_high{};
+    IndicatorSeries price_channel_low{};
+    IndicatorSeries obv_channel_high{};
+    IndicatorSeries obv_channel_low{};
 };
 
 // A series that an analysis does not need keeps what an earlier one left in it.
-struct TrendWorkspace : PriceAverages, DirectionalMovement, OnBalanceVolume {
+struct TrendWorkspace : PriceAverages, DirectionalMovement, OnBalanceVolume, Channels {
     IndicatorSeries volume_average{};
     IndicatorSeries accumulation{};
     IndicatorSeries accumulation_slope10{};
     IndicatorSeries stochastic{};
     IndicatorSeries money_flow_index{};
 
-    // For a stock
-    Channel price_channel;
-    Channel obv_channel;
-
-    // For the market
+    // For the market only
     IndicatorSeries accumulation_slope5{};
     IndicatorSeries accumulation_slope3{};
     IndicatorSeries breadth_average{};

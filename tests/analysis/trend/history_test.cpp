@@ -140,7 +140,7 @@ TEST_F(TrendHistory, AnIndexKeepsItsClosesAndTakesTheMarketOnTheDaysOfIndu) {
     EXPECT_EQ(market.breadth[first + 1].advancing, 4);
     EXPECT_EQ(market.breadth[first].advancing, 0) << "the header lies there";
     EXPECT_EQ(market.breadth[first].new_highs, 5);
-    EXPECT_EQ(prices.volume[first - 1], 0);
+    EXPECT_EQ(market.breadth[first - 1].total_volume, 0);
 }
 
 TEST_F(TrendHistory, AnIndexKeepsItsOwnVolumeBeforeTheMarketDataBegins) {
