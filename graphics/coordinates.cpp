@@ -50,8 +50,7 @@ Point gr_world_to_device(Point world) {
 }
 
 Point gr_device_point(int x, int y) {
-    const Point point = gr_device().world ? gr_world_to_device({x, y}) : Point{x, y};
-    return {gr_coordinate(point.x), gr_coordinate(point.y)};
+    return gr_limited(gr_device().world ? gr_world_to_device({x, y}) : Point{x, y});
 }
 
 Box gr_device_box(int x1, int y1, int x2, int y2) {

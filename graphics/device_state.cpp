@@ -20,6 +20,10 @@ int gr_coordinate(int value) {
     return saturate<std::int16_t>(value);
 }
 
+Point gr_limited(Point point) {
+    return {gr_coordinate(point.x), gr_coordinate(point.y)};
+}
+
 Box gr_limited(const Box& box) {
     return {gr_coordinate(box.x1), gr_coordinate(box.y1), gr_coordinate(box.x2), gr_coordinate(box.y2)};
 }

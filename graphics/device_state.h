@@ -5,6 +5,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "graphics/bars.h"
 #include "graphics/coordinates.h"
@@ -39,6 +40,9 @@ struct DeviceState : GraphicsState {
     AdapterKind driver = AdapterKind::EgaVga;
     AdapterRegisters registers;
     GrOutputDevice output;
+
+    // Text memory beyond the cells of the screen: the other pages. Empty until it is used.
+    std::vector<std::byte> unseen_text;
 
     Point position;
     WorldConversion world_conversion;
@@ -77,6 +81,7 @@ inline TemporarySetting<bool> gr_in_device_pixels() {
 
 // Coordinates within their 16 bits.
 int gr_coordinate(int value);
+Point gr_limited(Point point);
 Box gr_limited(const Box& box);
 
 // Tells the console that there is something new to show.

@@ -24,6 +24,7 @@ constexpr int kCharacterBias = ' ';
 namespace gen {
 constexpr std::size_t kAscent = 0, kLastOffset = 1, kFirst = 2, kProportional = 3, kWidth = 4, kHeight = 5;
 constexpr std::size_t kBytesPerRow = 6, kBytesPerGlyph = 8, kSpacing = 10, kWidths = 13, kBitmaps = 109;
+constexpr std::size_t kBlankWidth = 0, kHorizontalGap = 1, kVerticalGap = 2;  // from kSpacing
 }  // namespace gen
 
 // SET: its first six measures and its spacing lie as in a GEN file, but the ascent is one higher.
@@ -54,18 +55,15 @@ constexpr std::array<Suffix, 5> kSuffixes{{{"FY", FontFileKind::Fy},
                                            {"SMS", FontFileKind::Sms},
                                            {"GEN", FontFileKind::Gen}}};
 
-int bytes_for(int pixels) {
-    return (pixels + kBitsPerByte - 1) / kBitsPerByte;
-}
-
 std::vector<std::byte> copy_of(ConstBytes bytes) {
     return {bytes.begin(), bytes.end()};
 }
 
 std::vector<std::byte> unscrambled(ConstBytes bytes) {
     std::vector<std::byte> plain = copy_of(bytes);
-    for (std::size_t i = 0; i < plain.size(); ++i)
+    for (std::size_t i = 0; i < plain.size(); ++i) {
         plain[i] ^= static_cast<std::byte>(kFontKey[i % kFontKey.size()]);
+    }
     return plain;
 }
 
@@ -76,14 +74,15 @@ FontSlot decode_measures(ConstBytes measures, ConstBytes spacing) {
             .proportional = fil_get_byte(measures, gen::kProportional) == 1,
             .width = fil_get_byte(measures, gen::kWidth),
             .height = fil_get_byte(measures, gen::kHeight),
-            .blank_width = fil_get_byte(spacing, 0),
-            .horizontal_gap = fil_get_byte(spacing, 1),
-            .vertical_gap = fil_get_byte(spacing, 2)};
+            .blank_width = fil_get_byte(spacing, gen::kBlankWidth),
+            .horizontal_gap = fil_get_byte(spacing, gen::kHorizontalGap),
+            .vertical_gap = fil_get_byte(spacing, gen::kVerticalGap)};
 }
 
 void decode_widths(ConstBytes table, FontSlot& font) {
-    for (std::size_t i = 0; i < std::min(table.size(), font.widths.size()); ++i)
+    for (std::size_t i = 0; i < std::min(table.size(), font.widths.size()); ++i) {
         font.widths[i] = fil_get_byte(table, i);
+    }
 }
 
 LoadedFont decode_gen(ConstBytes bytes) {
@@ -181,7 +180,7 @@ LoadedFont decode_fy(ConstBytes file) {
                   .width = fil_get_byte(bytes, fy::kWidth),
                   .horizontal_gap = fil_get_byte(bytes, fy::kGap)};
     font.blank_width = font.width / 2;
-    font.bytes_per_row = bytes_for(font.width);
+    font.bytes_per_row = gr_bytes_per_row(font.width);
     font.bytes_per_glyph = font.bytes_per_row * fil_get_byte(bytes, fy::kHeightInEights) * kBitsPerByte;
 
     const int size = (font.last_offset + 1) * font.bytes_per_glyph;

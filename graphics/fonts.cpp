@@ -36,8 +36,9 @@ FontStatus fill_slot(int slot, auto load) {
 
 LoadedFont font_named(std::string_view name) {
     for (const BuiltinName& builtin : kBuiltinNames) {
-        if (name == builtin.upper || name == builtin.lower)
+        if (name == builtin.upper || name == builtin.lower) {
             return {FontStatus::Ok, gr_make_builtin_font(builtin.kind)};
+        }
     }
     return gr_read_font_file(name);
 }

@@ -10,10 +10,16 @@
 #include <vector>
 
 #include "lib/files/bytes.h"
+#include "platform/graphics/graphics_mode.h"
 
 namespace zqr {
 
 inline constexpr int kFontSlots = 8;
+
+// Each row of a glyph's bitmap begins on a byte.
+constexpr int gr_bytes_per_row(int width) {
+    return (width + platform::kBitsPerByte - 1) / platform::kBitsPerByte;
+}
 
 // A glyph of a font whose glyphs each have a size of their own. Measures are in pixels.
 struct PackedGlyph {

@@ -20,7 +20,7 @@ public:
             bytes_per_row_ = font.bytes_per_row;
         } else if (index < std::ssize(font.packed)) {
             glyph_ = font.packed[index];
-            bytes_per_row_ = (glyph_.width + kBitsPerByte - 1) / kBitsPerByte;
+            bytes_per_row_ = gr_bytes_per_row(glyph_.width);
         }
     }
 
@@ -45,24 +45,21 @@ private:
     int bytes_per_row_ = 0;
 };
 
-Point gr_rotate_glyph(Point offset, Rotation rotation) {
+// Turns a part of a glyph about the point that it is counted from.
+Box gr_rotate_glyph(const Box& part, Rotation rotation) {
     switch (rotation) {
     case Rotation::None: break;
-    case Rotation::Quarter: return {offset.y, -offset.x};
-    case Rotation::Half: return {-offset.x, -offset.y};
-    case Rotation::ThreeQuarters: return {-offset.y, offset.x};
+    case Rotation::Quarter: return {part.y1, -part.x2, part.y2, -part.x1};
+    case Rotation::Half: return {-part.x2, -part.y2, -part.x1, -part.y1};
+    case Rotation::ThreeQuarters: return {-part.y2, part.x1, -part.y1, part.x2};
     }
-    return offset;
+    return part;
 }
 
-// Where a rectangle of a character's cell, counted from the cell's top left, comes to lie.
-Box on_device(const FontSlot& font, const Box& part, Point at, Rotation rotation) {
-    const Point first =
-        gr_rotate_glyph({part.x1 * font.x_scale, (part.y1 - font.ascent) * font.y_scale}, rotation);
-    const Point last = gr_rotate_glyph(
-        {(part.x2 + 1) * font.x_scale - 1, (part.y2 + 1 - font.ascent) * font.y_scale - 1}, rotation);
-    return {at.x + std::min(first.x, last.x), at.y + std::min(first.y, last.y),
-            at.x + std::max(first.x, last.x), at.y + std::max(first.y, last.y)};
+// The pixels of a part of a character's cell, counted from the left end of the baseline.
+Box scaled(const FontSlot& font, const Box& part) {
+    return {part.x1 * font.x_scale, (part.y1 - font.ascent) * font.y_scale, (part.x2 + 1) * font.x_scale - 1,
+            (part.y2 + 1 - font.ascent) * font.y_scale - 1};
 }
 
 void draw_block(Box block, int colour) {
@@ -74,8 +71,9 @@ void draw_block(Box block, int colour) {
 
 }  // namespace
 
-Box gr_glyph_box(const FontSlot& font, char character, Point at, Rotation rotation) {
-    return on_device(font, {0, 0, gr_glyph_width(font, character) - 1, font.height - 1}, at, rotation);
+Box gr_rotated_glyph_size(const FontSlot& font, char character, Rotation rotation) {
+    const Box cell{0, 0, gr_glyph_width(font, character) - 1, font.height - 1};
+    return gr_rotate_glyph(scaled(font, cell), rotation);
 }
 
 bool gr_can_blit(const FontSlot& font, Rotation rotation) {
@@ -100,7 +98,7 @@ void gr_draw_glyph_scaled(const FontSlot& font, int index, Point at, int colour,
             if (!bitmap.is_set(column, row)) continue;
             const int x = glyph.left + column;
             const int y = glyph.top + row;
-            draw_block(on_device(font, {x, y, x, y}, at, rotation), colour);
+            draw_block(gr_rotate_glyph(scaled(font, {x, y, x, y}), rotation).moved_by(at), colour);
         }
     }
 }

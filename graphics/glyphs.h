@@ -7,8 +7,8 @@
 
 namespace zqr {
 
-// The pixels that a character takes up when drawn at a point of the baseline. A glyph turns about that point.
-Box gr_glyph_box(const FontSlot& font, char character, Point at, Rotation rotation);
+// How far a character reaches from its point on the baseline, about which it turns.
+Box gr_rotated_glyph_size(const FontSlot& font, char character, Rotation rotation);
 
 // Whether glyphs of this font can be written to the screen byte by byte.
 bool gr_can_blit(const FontSlot& font, Rotation rotation);

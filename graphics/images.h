@@ -22,4 +22,10 @@ Image gr_get_image(const Box& area);
 // Draws an image with its top left at a point: as many whole rows as it really holds, and only on the screen.
 void gr_put_image(Point at, ConstBytes image, RasterOperation operation);
 
+// The drivers' own routines, among which those two choose.
+Image gr_get_image_ega(const Box& area);
+void gr_put_image_ega(Point at, ConstBytes image, RasterOperation operation);
+Image gr_get_image_cga_herc(const Box& area);
+void gr_put_image_cga_herc(Point at, ConstBytes image, RasterOperation operation);
+
 }  // namespace zqr

@@ -15,7 +15,7 @@ namespace {
 constexpr int kSteepSlope = 2;
 
 Segment segment_of(int x1, int y1, int x2, int y2) {
-    return {{gr_coordinate(x1), gr_coordinate(y1)}, {gr_coordinate(x2), gr_coordinate(y2)}};
+    return {gr_limited(Point{x1, y1}), gr_limited(Point{x2, y2})};
 }
 
 // Visits a line's pixels from its left end, by Bresenham's method.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "graphics/device_state.h"
+#include "graphics/drivers.h"
 #include "lib/screen/colours.h"
 #include "platform/display.h"
 #include "platform/graphics/adapter.h"
@@ -50,6 +51,7 @@ bool has_mode(AdapterKind adapter, int number) {
 
 void switch_display(int number) {
     if (const auto mode = platform::find_graphics_mode(number)) gr_device().screen = *mode;
+    gr_device().unseen_text.clear();
     platform::set_video_mode(number);
     gr_drawn();
 }
@@ -84,11 +86,7 @@ bool gr_set_mode(int mode, int option, int background) {
     } else if (std::ranges::count(kAcceptedModes, mode % video_mode::kKeepMemory) == 0) {
         return false;
     } else {
-        switch (gr_device().driver) {
-        case AdapterKind::EgaVga: gr_set_mode_ega_vga(mode, option, background); break;
-        case AdapterKind::Hercules: gr_set_mode_hercules(mode); break;
-        case AdapterKind::Cga: gr_set_mode_cga(mode, option, background); break;
-        }
+        gr_selected_driver().set_mode(mode, option, background);
     }
     gr_device().mode = mode;
     return true;
@@ -124,8 +122,9 @@ int gr_current_mode() {
 
 bool gr_set_palette_register(int colour, int value) {
     platform::EgaPalette& palette = platform::graphics_adapter().palette;
-    if (colour < 0 || colour >= std::ssize(palette) || value < 0 || value >= platform::kEgaColours)
+    if (colour < 0 || colour >= std::ssize(palette) || value < 0 || value >= platform::kEgaColours) {
         return false;
+    }
     palette[colour] = static_cast<platform::EgaColour>(value);
     gr_drawn();
     return true;

@@ -12,6 +12,8 @@ using platform::Box;
 using platform::Point;
 namespace video_mode = platform::video_mode;
 
+inline constexpr int kEgaPlanes = 4;
+
 // What a Hercules card is allowed to do.
 enum class HerculesConfiguration { TextOnly = 0, OnePage = 1, TwoPages = 3 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "graphics/device_state.h"
+#include "graphics/drivers.h"
 #include "platform/graphics/adapter.h"
 
 namespace zqr {
@@ -15,12 +16,11 @@ constexpr int kAllBits = 0xFF;
 
 // The super-VGA modes with 64 KB banks; the others between the first and the last have granules of 4 KB.
 constexpr int kFirstBankedMode = 92, kFirstWideBankMode = 102, kLastBankedMode = 103;
-constexpr int kBankSize = 0x10000, kGranuleSize = 0x1000;
+constexpr int kGranuleSize = 0x1000;
 
 // A byte of one plane whose pixels all have this value.
 int solid_byte(const GraphicsMode& screen, int value, int plane) {
-    const int pixel_mask = (1 << screen.bits_per_pixel) - 1;
-    return (value >> plane & pixel_mask) * (kAllBits / pixel_mask);
+    return (value >> plane & screen.pixel_mask()) * (kAllBits / screen.pixel_mask());
 }
 
 // Colours the masked bits of the byte that holds a pixel, in every plane.
@@ -81,7 +81,7 @@ void gr_put_pixel(int x, int y, int colour) {
 }
 
 int gr_read_pixel(int x, int y) {
-    return platform::graphics_adapter().pixel(gr_device().screen, {x, y});
+    return gr_screen_driver().read_pixel(x, y);
 }
 
 int gr_read_pixel_ega(int x, int y) {
@@ -132,7 +132,8 @@ void gr_write_bits(Point start, std::uint8_t bits, int colour) {
 void gr_svga_set_bank(Point point) {
     DeviceState& device = gr_device();
     const int offset = gr_coordinate(point.y) * device.screen.bytes_per_line() + gr_coordinate(point.x);
-    device.registers.bank = offset / (device.mode >= kFirstWideBankMode ? kBankSize : kGranuleSize);
+    device.registers.bank =
+        offset / (device.mode >= kFirstWideBankMode ? platform::kSegmentSize : kGranuleSize);
 }
 
 }  // namespace zqr

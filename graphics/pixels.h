@@ -16,7 +16,7 @@ void gr_set_write_mode(WriteMode mode);
 // Goes to the output device when there is one.
 void gr_put_pixel(int x, int y, int colour);
 
-// The pixel of the selected driver, and the three drivers' readers.
+// A pixel of the screen, and the three drivers' readers among which that chooses.
 int gr_read_pixel(int x, int y);
 int gr_read_pixel_ega(int x, int y);
 int gr_read_pixel_hercules(int x, int y);

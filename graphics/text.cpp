@@ -22,8 +22,9 @@ bool begins_with_last(TextDirection direction) {
 }
 
 TextStatus check(int slot, TextDirection direction, Rotation rotation) {
-    if (direction < TextDirection::Right || direction > TextDirection::UpLeft)
+    if (direction < TextDirection::Right || direction > TextDirection::UpLeft) {
         return TextStatus::BadDirection;
+    }
     if (rotation != Rotation::None && rotation != Rotation::Half && !is_sideways(rotation)) {
         return TextStatus::BadRotation;
     }
@@ -34,7 +35,7 @@ TextStatus check(int slot, TextDirection direction, Rotation rotation) {
 Point advanced(Point at, const FontSlot& font, char character, const TextStyle& style) {
     const Advance advance = gr_glyph_advance(font, character, style.rotation);
     const Point step = kSteps[static_cast<int>(style.direction)];
-    return {gr_coordinate(at.x + step.x * advance.dx), gr_coordinate(at.y + step.y * advance.dy)};
+    return gr_limited(Point{at.x + step.x * advance.dx, at.y + step.y * advance.dy});
 }
 
 Point centred(Point at, const FontSlot& font, char character, const TextStyle& style) {
@@ -79,7 +80,7 @@ bool draw_string_background(int slot, std::string_view text, const TextStyle& st
 // Returns the pixels that the character takes up.
 Box draw_character(const FontSlot& font, char character, Point at, const TextStyle& style) {
     const DeviceState& device = gr_device();
-    const Box box = gr_glyph_box(font, character, at, style.rotation);
+    const Box box = gr_rotated_glyph_size(font, character, style.rotation).moved_by(at);
     if (device.output.plotter) {
         gr_device_routines().draw_character(character, at, style.colour);
         return box;
@@ -100,7 +101,7 @@ Box draw_character(const FontSlot& font, char character, Point at, const TextSty
 // Draws the characters in the order given and returns where the next would go.
 Point draw_characters(const FontSlot& font, std::string_view text, Point at, const TextStyle& style) {
     const auto in_pixels = gr_in_device_pixels();
-    at = {gr_coordinate(at.x), gr_coordinate(at.y)};
+    at = gr_limited(at);
     std::vector<PlacedCharacter> placed;
     for (const char character : text) {
         if (character != ' ' && !gr_glyph_index(font, character)) continue;
@@ -176,8 +177,9 @@ void gr_name_pixels(std::string_view text, const Box& box, int colour) {
         return whole.x1 + static_cast<int>(whole.width() * static_cast<std::int64_t>(i) / std::ssize(text));
     };
     std::vector<PlacedCharacter> placed;
-    for (std::size_t i = 0; i < text.size(); ++i)
+    for (std::size_t i = 0; i < text.size(); ++i) {
         placed.push_back({text[i], {edge(i), whole.y1, edge(i + 1) - 1, whole.y2}});
+    }
     note_text(placed, colour);
 }
 

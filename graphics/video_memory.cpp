@@ -10,18 +10,20 @@
 namespace zqr {
 namespace {
 
-constexpr int kSegmentSize = 0x10000;
 constexpr int kBytesPerCell = 2;
+constexpr int kSeenTextSize = platform::kScreenRows * platform::kScreenColumns * kBytesPerCell;
+constexpr int kTextMemorySize = 0x4000;
 
-// The text cell that a byte of video memory belongs to, if the screen has it.
-platform::Cell* cell_at(std::int64_t offset) {
-    auto& cells = platform::display().cells;
-    return offset >= 0 && offset / kBytesPerCell < std::ssize(cells) ? &cells[offset / kBytesPerCell]
-                                                                     : nullptr;
-}
-
-bool is_attribute(std::int64_t offset) {
-    return offset % kBytesPerCell != 0;
+// A byte of the text pages: a cell's character or attribute, or one beyond the screen. Null outside them.
+std::byte* text_byte(std::int64_t offset) {
+    if (offset < 0 || offset >= kTextMemorySize) return nullptr;
+    if (offset >= kSeenTextSize) {
+        std::vector<std::byte>& unseen = gr_device().unseen_text;
+        unseen.resize(kTextMemorySize - kSeenTextSize);
+        return &unseen[offset - kSeenTextSize];
+    }
+    static_assert(sizeof(platform::Cell) == kBytesPerCell);
+    return &std::as_writable_bytes(std::span(platform::display().cells))[offset];
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ void gr_write_video_memory(int plane, int offset, ConstBytes bytes) {
 
 void gr_copy_video_memory(int from_offset, int to_offset, int count) {
     platform::GraphicsAdapter& adapter = platform::graphics_adapter();
-    std::vector<std::byte> bytes(std::clamp(count, 0, kSegmentSize));
+    std::vector<std::byte> bytes(std::clamp(count, 0, platform::kSegmentSize));
     for (int plane = 0; plane < gr_device().screen.planes; ++plane) {
         adapter.read(plane, from_offset, bytes);
         adapter.write(plane, to_offset, bytes);
@@ -52,27 +54,16 @@ void gr_copy_video_memory(int from_offset, int to_offset, int count) {
 
 void gr_text_screen_get(int offset, Bytes cells) {
     if (platform::graphics_adapter().mode()) return gr_read_video_memory(0, offset, cells);
-    std::int64_t at = offset;
-    for (std::byte& byte : cells) {
-        const platform::Cell* const cell = cell_at(at);
-        byte = cell == nullptr ? std::byte{0}
-                               : static_cast<std::byte>(is_attribute(at) ? cell->attribute : cell->character);
-        ++at;
+    for (std::ptrdiff_t i = 0; i < std::ssize(cells); ++i) {
+        const std::byte* const byte = text_byte(offset + i);
+        cells[i] = byte != nullptr ? *byte : std::byte{0};
     }
 }
 
 void gr_text_screen_put(int offset, ConstBytes cells) {
     if (platform::graphics_adapter().mode()) return gr_write_video_memory(0, offset, cells);
-    std::int64_t at = offset;
-    for (const std::byte byte : cells) {
-        if (platform::Cell* const cell = cell_at(at)) {
-            if (is_attribute(at)) {
-                cell->attribute = std::to_integer<std::uint8_t>(byte);
-            } else {
-                cell->character = std::to_integer<char>(byte);
-            }
-        }
-        ++at;
+    for (std::ptrdiff_t i = 0; i < std::ssize(cells); ++i) {
+        if (std::byte* const byte = text_byte(offset + i)) *byte = cells[i];
     }
     gr_drawn();
 }

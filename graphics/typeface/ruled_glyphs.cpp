@@ -75,8 +75,9 @@ GlyphRows with_cedilla(GlyphRows glyph) {
 void paint(GlyphRows& glyph, const Box& box, bool ink) {
     const Box part = box.within({0, 0, kGlyphWidth - 1, static_cast<int>(glyph.size()) - 1});
     const int bits = (1 << (kGlyphWidth - part.x1)) - (1 << (kGlyphWidth - 1 - part.x2));
-    for (int y = part.y1; y <= part.y2; ++y)
+    for (int y = part.y1; y <= part.y2; ++y) {
         glyph[y] = static_cast<std::uint8_t>(ink ? glyph[y] | bits : glyph[y] & ~bits);
+    }
 }
 
 // A band from `start` pixels off the middle to the edge, `spread` pixels to either side of its own middle.

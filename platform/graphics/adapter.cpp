@@ -6,7 +6,6 @@ namespace zqr::platform {
 namespace {
 
 constexpr int kCgaMemorySize = 0x4000;
-constexpr int kSegmentSize = 0x10000;
 
 constexpr EgaColour kBlack = 0, kGrey = 7, kWhite = 63;
 constexpr EgaPalette kTwoColours{kBlack, kGrey};
@@ -61,10 +60,9 @@ int GraphicsAdapter::pixel(const GraphicsMode& layout, Point point) const {
     if (!layout.bounds().contains(point)) return 0;
     const int offset = layout.byte_offset(point);
     const int shift = layout.bit_shift(point.x);
-    const int mask = (1 << layout.bits_per_pixel) - 1;
     int value = 0;
     for (int plane = 0; plane < layout.planes; ++plane)
-        value |= (byte(plane, offset) >> shift & mask) << plane;
+        value |= (byte(plane, offset) >> shift & layout.pixel_mask()) << plane;
     return value;
 }
 

@@ -27,6 +27,8 @@ struct Box {
     constexpr Point centre() const { return {(x1 + x2 + 1) / 2, (y1 + y2 + 1) / 2}; }
     constexpr bool contains(Point p) const { return p.x >= x1 && p.x <= x2 && p.y >= y1 && p.y <= y2; }
 
+    constexpr Box moved_by(Point p) const { return {x1 + p.x, y1 + p.y, x2 + p.x, y2 + p.y}; }
+
     constexpr Point nearest_to(Point p) const {
         return {std::max(x1, std::min(p.x, x2)), std::max(y1, std::min(p.y, y2))};
     }
@@ -52,6 +54,9 @@ enum class AdapterKind { EgaVga, Hercules, Cga };
 
 inline constexpr int kBitsPerByte = 8;
 
+// The most of a plane that the processor sees at a time.
+inline constexpr int kSegmentSize = 0x10000;
+
 struct GraphicsMode {
     int number = 0;
     AdapterKind adapter = AdapterKind::EgaVga;
@@ -66,6 +71,7 @@ struct GraphicsMode {
 
     constexpr Box bounds() const { return {0, 0, width - 1, height - 1}; }
     constexpr int pixels_per_byte() const { return kBitsPerByte / bits_per_pixel; }
+    constexpr int pixel_mask() const { return (1 << bits_per_pixel) - 1; }
     constexpr int bytes_per_line() const { return width / pixels_per_byte(); }
 
     // What a pixel of a colour holds. With two colours, all but colour 0 are lit.

@@ -31,6 +31,13 @@ TEST_F(Output, ImagesArePutWithARasterOperation) {
     }
 }
 
+TEST_F(Output, ImagesAreShiftedByWholePixelsOnTheCga) {
+    start(video_mode::kCga320);
+    gr_draw_line(0, 1, 7, 1, 2);
+    gr_put_image({3, 1}, fil_bytes_of(hex("03 00 01 00 1C")), RasterOperation::ReplaceInverted);
+    EXPECT_EQ(pixels({0, 1, 7, 1}), Drawing{"22232.22"});
+}
+
 TEST_F(Output, AnImageGivesOnlyWhatItHoldsAndTheScreenTakes) {
     start(video_mode::kHercules);
     gr_put_image({716, 0}, fil_bytes_of(hex("08 00 FF 7F FF FF")), RasterOperation::Replace);
@@ -68,6 +75,8 @@ TEST_F(Output, TextScreensAreSavedByPage) {
     scr_clear_screen();
     gr_load_screen_file("A.SCR", 3);
     EXPECT_EQ(screen_row(0), "");
+    gr_save_screen_file("B.SCR", 3);
+    EXPECT_TRUE(file_bytes("B.SCR") == file_bytes("A.SCR")) << "a page that is not shown keeps its text";
     gr_load_screen_file("A.SCR", 0);
     EXPECT_EQ(screen_row(0), "Hi");
 }

@@ -71,8 +71,9 @@ TEST_F(Text, EveryFileFormatGivesTheSameText) {
     packed[0] = 20;
     packed[17] = 'A' - 31;
     int table = 0;
-    for (const char* entries : {"00 00 01", "03 00 01", "03 00 01", "02 00 02"})
+    for (const char* entries : {"00 00 01", "03 00 01", "03 00 01", "02 00 02"}) {
         packed.replace(59 + 190 * table++, 3, hex(entries));
+    }
     packed += hex("E0 80") + std::string(14, '\0') + hex("80 80");
 
     // 32 empty glyphs of 8 bytes, as two runs, come before 'A'.
