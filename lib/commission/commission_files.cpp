@@ -47,10 +47,18 @@ void put_hundredths(IdxRecord& record, int field, double value) {
     fil_put_int32(record.field(field), 0, round_to<std::int32_t>(value / kHundredth));
 }
 
+std::string rules_name() {
+    return prm_data_path(DataDirectory::Portfolio, "COMMIS");
+}
+
 }  // namespace
 
+bool com_rules_exist() {
+    return idx_exists(rules_name());
+}
+
 std::optional<IndexedFile> com_open_rules() {
-    return IndexedFile::open(prm_data_path(DataDirectory::Portfolio, "COMMIS"), kRuleLayout);
+    return IndexedFile::open(rules_name(), kRuleLayout);
 }
 
 std::optional<IndexedFile> com_open_schedules() {

@@ -56,6 +56,7 @@ struct CommissionSchedule {
     std::array<double, kMaxBrackets> per_unit_amounts{};
 };
 
+bool com_rules_exist();
 std::optional<IndexedFile> com_open_rules();
 std::optional<IndexedFile> com_open_schedules();
 
