@@ -37,6 +37,14 @@ std::optional<std::vector<std::string>> split_line(std::string_view line) {
     return cells;
 }
 
+// Either would otherwise show as a cell that is missing from every row, or as a first row lost.
+std::string header_problem(std::span<const std::string> columns) {
+    const std::string& first = columns.front();
+    if (first.find_first_of(";\t") != std::string::npos) return "the cells must be separated by commas";
+    if (csv_parse_date(first)) return "the first row must name the columns";
+    return {};
+}
+
 // Takes the line as the header when there is none yet. Returns the line's problem, if any.
 std::string read_line(std::string_view line, std::vector<std::string>& columns,
                       const std::function<void(CsvRow&)>& read_row) {
@@ -47,7 +55,7 @@ std::string read_line(std::string_view line, std::vector<std::string>& columns,
     if (std::ranges::all_of(*cells, txt_is_empty)) return {};
     if (columns.empty()) {
         columns = *cells;
-        return {};
+        return header_problem(columns);
     }
     if (cells->size() != columns.size()) {
         return txt_printf("the row has %zu cells, but the header has %zu", cells->size(), columns.size());
@@ -133,6 +141,16 @@ void CsvRow::require_cell(bool condition, std::string_view column, std::string_v
     require(false, std::string(column) + " must be " + std::string(expected));
 }
 
+std::filesystem::path csv_find(const std::filesystem::path& folder, std::string_view name) {
+    std::error_code error;
+    if (std::filesystem::exists(folder / name, error)) return folder / name;
+    for (std::filesystem::directory_iterator entry(folder, error), end; entry != end;
+         entry.increment(error)) {
+        if (txt_equal_ignoring_case(entry->path().filename().string(), name)) return entry->path();
+    }
+    return folder / name;
+}
+
 void csv_read_file(const std::filesystem::path& path, Problems& problems,
                    const std::function<void(CsvRow&)>& read_row) {
     std::error_code error;
@@ -143,8 +161,9 @@ void csv_read_file(const std::filesystem::path& path, Problems& problems,
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
         const std::string problem = read_line(line, columns, read_row);
-        if (!problem.empty())
+        if (!problem.empty()) {
             problems.push_back(txt_printf("%s:%d: %s", path.c_str(), number, problem.c_str()));
+        }
     }
     if (!file.eof()) problems.push_back(path.string() + ": cannot be read");
 }
@@ -154,8 +173,9 @@ std::optional<DayNumber> csv_parse_date(std::string_view text) {
     if (text.size() != kPicture.size()) return std::nullopt;
     const auto part = [&](char letter) { return txt_to_int(text.substr(kPicture.find(letter))); };
     const int year = part('Y');
-    if (year < kFirstYear || year > kLastYear || !day_check_ymd(year, part('M'), part('D')))
+    if (year < kFirstYear || year > kLastYear || !day_check_ymd(year, part('M'), part('D'))) {
         return std::nullopt;
+    }
 
     const DayNumber day = day_from_date(part('D'), part('M'), year);
     if (csv_date_text(day) != text) return std::nullopt;

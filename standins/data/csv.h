@@ -60,6 +60,9 @@ private:
     std::string problem_;
 };
 
+// A file or directory of a folder by its name in any letter case; as spelled when there is none.
+std::filesystem::path csv_find(const std::filesystem::path& folder, std::string_view name);
+
 // Hands each row of a file to the reader. A missing file has no rows.
 void csv_read_file(const std::filesystem::path& path, Problems& problems,
                    const std::function<void(CsvRow&)>& read_row);

@@ -6,12 +6,6 @@
 
 namespace zqr::standins {
 
-bool dat_has_option(const OptionPriceTable& options, const OptionPriceEntry& option) {
-    return std::ranges::any_of(options, [&](const OptionPriceEntry& other) {
-        return other.key == option.key || other.code == option.code;
-    });
-}
-
 bool dat_is_trading_day(DayNumber day) {
     const HolidayRecord holidays = day_compute_holidays(day_to_date(day).year);
     return day_weekday(day) <= DayKind::Friday && std::ranges::count(holidays.days, day) == 0;

@@ -2,6 +2,7 @@
 
 // What a folder of CSV files holds, read and checked. docs/data.md describes the files.
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -28,11 +29,12 @@ struct SettingsData {
 };
 
 struct TickerData {
-    TiclistRecord record;  // without its date texts, which depend on the settings
+    TiclistRecord record;  // what the row gives; without the date texts, which depend on the settings
     std::optional<DayNumber> dividend_day;
     std::vector<TrendLine> trend_lines;
     std::map<DayNumber, DayRecord> prices;
     std::map<DayNumber, OptionPriceTable> quotes;
+    std::map<OptionSortKey, std::string> codes;  // of the options on the ticker's list and in the quotes
 };
 
 struct DataSet {
@@ -50,14 +52,14 @@ inline constexpr std::string_view kSettings = "settings.csv", kTickers = "ticker
                                   kTrendLines = "trendlines.csv", kBreadth = "breadth.csv",
                                   kSchedules = "schedules.csv", kCommissions = "commissions.csv",
                                   kAccounts = "accounts.csv", kPrices = "prices", kOptions = "options";
-}
+inline constexpr std::array kFiles{kSettings,  kTickers,     kTrendLines, kBreadth,
+                                   kSchedules, kCommissions, kAccounts};
+}  // namespace csv_name
 
-// Each adds its files to the data set. Neither touches a file of the suite.
+// Each adds its files to the data set. They read the suite's files, whose settings must be in force, and
+// change no data.
 void dat_read_market_data(const std::filesystem::path& folder, DataSet& data, Problems& problems);
 void dat_read_account_data(const std::filesystem::path& folder, DataSet& data, Problems& problems);
-
-// Whether one day's quotes already have an option, by its code or by what it is.
-bool dat_has_option(const OptionPriceTable& options, const OptionPriceEntry& option);
 
 // By the holiday rules alone. The library's calendar would leave its file in the current directory.
 bool dat_is_trading_day(DayNumber day);

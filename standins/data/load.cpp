@@ -14,6 +14,13 @@ namespace {
 // By board number, from 1.
 constexpr std::array<std::string_view, 6> kBoardNames{"HER", "CGA", "EGA", "CGC", "VGA", "EGA"};
 
+bool holds_data(const std::filesystem::path& folder) {
+    return std::ranges::any_of(csv_name::kFiles, [&](std::string_view name) {
+        std::error_code error;
+        return std::filesystem::exists(csv_find(folder, name), error);
+    });
+}
+
 DayNumber market_date_of(const DataSet& data, DayNumber stored_date) {
     DayNumber last_day = stored_date;
     for (const auto& [symbol, ticker] : data.tickers) {
@@ -94,7 +101,7 @@ bool store_data(const DataSet& data, const Settings& changed) {
     if (!make_directories() || !store_settings(changed)) return false;
     settings() = changed;
     for (const auto& [symbol, ticker] : data.tickers) {
-        if (!dat_store_prices(ticker) || !dat_store_ticker(ticker)) return false;
+        if (!dat_store_ticker(ticker)) return false;
     }
     return dat_store_breadth(data) && dat_store_accounts(data) &&
            reports::rpt_create_missing_tables(changed.market_date);
@@ -105,6 +112,12 @@ bool store_data(const DataSet& data, const Settings& changed) {
 Problems dat_load_folder(const std::filesystem::path& folder) {
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return {folder.string() + ": no such folder"};
+    if (!holds_data(folder)) return {folder.string() + ": holds no tickers.csv, nor any other file to load"};
+
+    settings() = prm_standard_settings();
+    if (fil_exists(kSettingsFileName) && !prm_access_settings()) {
+        return {std::string(kSettingsFileName) + " cannot be read"};
+    }
 
     DataSet data;
     Problems problems;
@@ -112,18 +125,16 @@ Problems dat_load_folder(const std::filesystem::path& folder) {
     dat_read_account_data(folder, data, problems);
     if (!problems.empty()) return problems;
 
-    settings() = prm_standard_settings();
-    if (fil_exists(kSettingsFileName) && !prm_access_settings()) {
-        return {std::string(kSettingsFileName) + " cannot be read"};
-    }
     const Settings changed = changed_settings(settings(), data);
-    if (changed.market_date <= 0)
+    if (changed.market_date <= 0) {
         return {folder.string() + ": neither prices nor settings give a market date"};
+    }
     check_option_files(data, problems);
     if (!problems.empty()) return problems;
 
-    if (!store_data(data, changed))
+    if (!store_data(data, changed)) {
         return {"a data file could not be written; mend the cause and load again"};
+    }
     return {};
 }
 

@@ -21,8 +21,9 @@ constexpr std::string_view kUsage =
 
 int report(const Problems& problems, std::ostream& errors) {
     const std::size_t shown = std::min(problems.size(), kMaxProblemsShown);
-    for (const std::string& problem : std::span(problems).first(shown))
+    for (const std::string& problem : std::span(problems).first(shown)) {
         errors << "ZQRDATA: " << problem << '\n';
+    }
     if (shown < problems.size()) errors << "ZQRDATA: and " << problems.size() - shown << " more problems\n";
     return kFailure;
 }
@@ -35,8 +36,9 @@ int load(const std::string& folder, std::ostream& out, std::ostream& errors) {
 }
 
 int sample(const std::string& folder, DayNumber last_day, std::ostream& out, std::ostream& errors) {
-    if (const Problems problems = dat_write_sample(folder, last_day); !problems.empty())
+    if (const Problems problems = dat_write_sample(folder, last_day); !problems.empty()) {
         return report(problems, errors);
+    }
     out << "Wrote made-up sample data to " << folder << ".\n";
     return kSuccess;
 }

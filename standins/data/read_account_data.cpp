@@ -65,6 +65,11 @@ void read_rule(CsvRow& row, DataSet& data) {
     rules.push_back(rule);
 }
 
+bool has_stored_rules(std::string_view code) {
+    auto rules = com_rules_exist() ? com_open_rules() : std::nullopt;
+    return rules && rules->get(com_rule_key(code, 0));
+}
+
 void read_account(CsvRow& row, DataSet& data) {
     const auto fraction = [&](std::string_view column, Limits limits, std::optional<double> fallback = {}) {
         return static_cast<double>(row.whole(column, limits, fallback)) / 100;
@@ -80,19 +85,21 @@ void read_account(CsvRow& row, DataSet& data) {
         .discount = fraction("Discount", kTwoDigits, 0),
         .capital = static_cast<double>(row.whole("Capital", kCapital)),
         .threshold = fraction("Cutoff", kTwoDigits, 0)};
-    // A folder without rules relies on those loaded earlier.
-    row.require(
-        account.commission_code.empty() || data.rules.empty() || data.rules.contains(account.commission_code),
-        "the commission code is not in commissions.csv");
+    const std::string& code = account.commission_code;
+    row.require(code.empty() || data.rules.contains(code) || has_stored_rules(code),
+                "the commission code is neither in commissions.csv nor on file");
     row.require(data.accounts.emplace(account.code, account).second, "the account is listed twice");
 }
 
 }  // namespace
 
 void dat_read_account_data(const std::filesystem::path& folder, DataSet& data, Problems& problems) {
-    csv_read_file(folder / csv_name::kSchedules, problems, [&](CsvRow& row) { read_bracket(row, data); });
-    csv_read_file(folder / csv_name::kCommissions, problems, [&](CsvRow& row) { read_rule(row, data); });
-    csv_read_file(folder / csv_name::kAccounts, problems, [&](CsvRow& row) { read_account(row, data); });
+    csv_read_file(csv_find(folder, csv_name::kSchedules), problems,
+                  [&](CsvRow& row) { read_bracket(row, data); });
+    csv_read_file(csv_find(folder, csv_name::kCommissions), problems,
+                  [&](CsvRow& row) { read_rule(row, data); });
+    csv_read_file(csv_find(folder, csv_name::kAccounts), problems,
+                  [&](CsvRow& row) { read_account(row, data); });
 }
 
 }  // namespace zqr::standins

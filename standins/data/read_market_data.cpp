@@ -5,6 +5,7 @@
 #include "lib/text/number_text.h"
 #include "lib/text/text.h"
 #include "optmodel/expiration.h"
+#include "optmodel/option_list.h"
 #include "optmodel/option_price_file.h"
 #include "standins/data/data_set.h"
 
@@ -24,6 +25,9 @@ constexpr Limits kStrike{0.01, 9999}, kQuote{0, 9999}, kContracts{0, kMaxUint24}
 
 constexpr int kStandardStrikeStep = 250;
 constexpr std::string_view kPriceTypes = "Fraction|Integer|Decimal|4";
+
+// The letter of a choice whose cell is empty.
+constexpr char kNotGiven = '\0';
 
 // --- Settings
 
@@ -53,12 +57,28 @@ void read_settings(CsvRow& row, SettingsData& settings) {
 void read_option_columns(CsvRow& row, const DataSet& data, TiclistRecord& record) {
     record.options_flag = 'Y';
     record.option_root = row.symbol("Root", kOptionRootLength);
-    record.price_file_status = static_cast<PriceFileStatus>(row.choice("Keep", "Historical|Current", 'H'));
+    record.price_file_status =
+        static_cast<PriceFileStatus>(row.choice("Keep", "Historical|Current", kNotGiven));
     row.require(txt_length(record.ticker) <= kMaxOptionTickerLength,
                 txt_printf("a ticker with options has at most %d characters", kMaxOptionTickerLength));
     for (const auto& [symbol, other] : data.tickers) {
         row.require(other.record.option_root != record.option_root, "the root belongs to " + symbol);
     }
+}
+
+bool is_code_of_root(std::string_view code, std::string_view root) {
+    const std::string code_root = opt_code_root(code);
+    return code_root == root || opt_map_index_root(RootMapping::ToCodeRoot, root) == code_root;
+}
+
+// Looks at the ticker's option list without creating one.
+std::map<OptionSortKey, std::string> listed_codes(const TiclistRecord& ticker) {
+    std::map<OptionSortKey, std::string> codes;
+    if (!idx_exists(opt_list_name(ticker.ticker))) return codes;
+    for (const OptionPriceEntry& option : opt_load_option_list(ticker.ticker).value_or(OptionPriceTable{})) {
+        if (is_code_of_root(option.code, ticker.option_root)) codes.emplace(option.key, option.code);
+    }
+    return codes;
 }
 
 void read_ticker(CsvRow& row, DataSet& data) {
@@ -67,16 +87,18 @@ void read_ticker(CsvRow& row, DataSet& data) {
     record.ticker = row.symbol("Ticker", kTickerLength);
     row.require(!data.tickers.contains(record.ticker), "the ticker is listed twice");
     record.name = row.text("Name", kNameLength);
-    record.kind = static_cast<TickerKind>(row.choice("Kind", "Stock|Index", 'S'));
-    record.storage_type = static_cast<PriceType>(row.choice("Storage", kPriceTypes, 'D'));
-    record.display_type =
-        static_cast<PriceType>(row.choice("Display", kPriceTypes, static_cast<char>(record.storage_type)));
-    record.status = row.choice("Status", "Active|Inactive", 'A');
-    record.options_flag = 'N';
-    if (row.has("Root")) read_option_columns(row, data, record);
+    record.kind = static_cast<TickerKind>(row.choice("Kind", "Stock|Index", kNotGiven));
+    record.storage_type = static_cast<PriceType>(row.choice("Storage", kPriceTypes, kNotGiven));
+    record.display_type = static_cast<PriceType>(row.choice("Display", kPriceTypes, kNotGiven));
+    record.status = row.choice("Status", "Active|Inactive", kNotGiven);
+    if (row.has("Root")) {
+        read_option_columns(row, data, record);
+        if (row.problem().empty()) ticker.codes = listed_codes(record);
+    }
     if (row.has("Volatility")) record.volatility_text = std::to_string(row.whole("Volatility", kVolatility));
-    if (row.has("Dividend"))
+    if (row.has("Dividend")) {
         record.dividend_text = txt_format_two_decimals(row.number("Dividend", kDividend));
+    }
     if (row.has("DividendDate")) ticker.dividend_day = row.date("DividendDate");
     data.tickers.emplace(record.ticker, ticker);
 }
@@ -111,7 +133,9 @@ void read_price(CsvRow& row, TickerData& ticker) {
                            .low = row.number("Low", kPrice),
                            .close = row.number("Close", kPrice),
                            .volume = saturate<std::int32_t>(row.number("Volume", kVolume, 0))};
-    row.require(record.low <= record.high, "Low is above High");
+    row.require(record.close > 0, "Close is 0; leave out a day without prices");
+    row.require(record.low <= record.close && record.close <= record.high,
+                "Close is not between Low and High");
     add_day(row, ticker.prices, day, record);
 }
 
@@ -146,18 +170,36 @@ OptionSortKey read_option_key(CsvRow& row) {
             .strike_hundredths = round_to<std::int32_t>(row.number("Strike", kStrike) * 100)};
 }
 
-std::string read_option_code(CsvRow& row, std::string_view root, const OptionSortKey& key) {
+std::string read_new_code(CsvRow& row, std::string_view root, const OptionSortKey& key) {
     if (!row.has("Code")) {
         row.require(key.strike_hundredths % kStandardStrikeStep == 0,
                     "Code is missing, and only a multiple of 2.50 has a standard one");
         return opt_make_code(root, key);
     }
     std::string code = row.symbol("Code", kOptionCodeLength);
-    const std::string code_root = opt_code_root(code);
     const char letter = opt_month_letter(key.month, key.type);
-    row.require((code_root == root || opt_map_index_root(RootMapping::ToCodeRoot, root) == code_root) &&
-                    txt_char_at(code, txt_length(code_root)) == letter,
+    row.require(is_code_of_root(code, root) && txt_char_at(code, txt_length(opt_code_root(code))) == letter,
                 "Code must be " + std::string(root) + letter + " and a strike letter");
+    return code;
+}
+
+// The portfolio finds a quote by its code alone, so a code must stay with one option from day to day. The
+// standard codes do not see to that: 5 and 105 share one, and so do all half strikes from 27.50 up.
+std::string read_option_code(CsvRow& row, TickerData& ticker, const OptionSortKey& key) {
+    if (const auto known = ticker.codes.find(key); known != ticker.codes.end()) {
+        row.require(!row.has("Code") || txt_equal_ignoring_case(row.cell("Code"), known->second),
+                    "the option has the code " + known->second + " already");
+        return known->second;
+    }
+    std::string code = read_new_code(row, ticker.record.option_root, key);
+    for (const auto& [other, other_code] : ticker.codes) {
+        if (other_code != code) continue;
+        row.require(
+            false,
+            txt_printf("%s is the code of the strike %.2f; give this option a Code with another last letter",
+                       code.c_str(), other.strike()));
+    }
+    if (row.problem().empty()) ticker.codes.emplace(key, code);
     return code;
 }
 
@@ -167,17 +209,18 @@ void read_quote(CsvRow& row, TickerData& ticker) {
     row.require(ticker.quotes.contains(day) || dat_is_trading_day(day), "the date is no trading day");
     const OptionSortKey key = read_option_key(row);
     const OptionPriceEntry option{
-        .code = read_option_code(row, ticker.record.option_root, key),
+        .code = read_option_code(row, ticker, key),
         .key = key,
         .bid = static_cast<float>(row.number("Bid", kQuote, 0)),
         .ask = static_cast<float>(row.number("Ask", kQuote, 0)),
         .volume = saturate<std::int32_t>(row.whole("Volume", kContracts, 0)),
         .open_interest = saturate<std::int32_t>(row.whole("OpenInterest", kContracts, 0)),
         .multiplier = saturate<std::int16_t>(row.whole("Multiplier", kMultiplier, kStandardMultiplier))};
+    row.require(!option.is_quoted() || option.bid <= option.ask, "Bid is above Ask");
 
     OptionPriceTable& options = ticker.quotes[day];
-    row.require(!dat_has_option(options, option),
-                "the day has this option or its code " + option.code + " already");
+    row.require(std::ranges::count(options, key, &OptionPriceEntry::key) == 0,
+                "the day has this option already");
     row.require(std::ssize(options) < kMaxListedOptions,
                 txt_printf("a day has at most %d options", kMaxListedOptions));
     if (row.problem().empty()) options.push_back(option);
@@ -190,8 +233,9 @@ std::vector<fs::path> csv_files_in(const fs::path& directory, Problems& problems
     std::error_code error;
     for (fs::directory_iterator entry(directory, error); entry != fs::directory_iterator();
          entry.increment(error)) {
-        if (txt_equal_ignoring_case(entry->path().extension().string(), ".csv"))
+        if (txt_equal_ignoring_case(entry->path().extension().string(), ".csv")) {
             files.push_back(entry->path());
+        }
     }
     if (error && error != std::errc::no_such_file_or_directory) {
         problems.push_back(directory.string() + ": " + error.message());
@@ -215,13 +259,16 @@ void read_ticker_files(const fs::path& directory, DataSet& data, Problems& probl
 }  // namespace
 
 void dat_read_market_data(const fs::path& folder, DataSet& data, Problems& problems) {
-    csv_read_file(folder / csv_name::kSettings, problems,
+    csv_read_file(csv_find(folder, csv_name::kSettings), problems,
                   [&](CsvRow& row) { read_settings(row, data.settings); });
-    csv_read_file(folder / csv_name::kTickers, problems, [&](CsvRow& row) { read_ticker(row, data); });
-    csv_read_file(folder / csv_name::kTrendLines, problems, [&](CsvRow& row) { read_trend_line(row, data); });
-    csv_read_file(folder / csv_name::kBreadth, problems, [&](CsvRow& row) { read_breadth(row, data); });
-    read_ticker_files(folder / csv_name::kPrices, data, problems, read_price);
-    read_ticker_files(folder / csv_name::kOptions, data, problems, read_quote);
+    csv_read_file(csv_find(folder, csv_name::kTickers), problems,
+                  [&](CsvRow& row) { read_ticker(row, data); });
+    csv_read_file(csv_find(folder, csv_name::kTrendLines), problems,
+                  [&](CsvRow& row) { read_trend_line(row, data); });
+    csv_read_file(csv_find(folder, csv_name::kBreadth), problems,
+                  [&](CsvRow& row) { read_breadth(row, data); });
+    read_ticker_files(csv_find(folder, csv_name::kPrices), data, problems, read_price);
+    read_ticker_files(csv_find(folder, csv_name::kOptions), data, problems, read_quote);
 }
 
 }  // namespace zqr::standins

@@ -149,8 +149,9 @@ Files sample_files(DayNumber last_day) {
         files[csv_name::kTickers] += ticker_row(ticker, prices.back().day);
         files[csv_name::kTrendLines] += trend_line_rows(ticker.symbol, prices);
         files[fs::path(csv_name::kPrices) / name] = prices_file(prices);
-        if (!ticker.series.root.empty())
+        if (!ticker.series.root.empty()) {
             files[fs::path(csv_name::kOptions) / name] = quotes_file(ticker, prices);
+        }
         if (ticker.symbol == kBreadthIndex) files[csv_name::kBreadth] = breadth_file(prices);
     }
     return files;

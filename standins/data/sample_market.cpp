@@ -235,8 +235,9 @@ OptionPriceTable dat_sample_quotes(const SampleTicker& ticker, const DatedRecord
     Dice dice(ticker.seed + (last_day - day.day));
     const double day_volatility = ticker.volatility * 0.01 * (1 + dice.between(-kDailyStray, kDailyStray));
     std::array<double, kMonthsPerYear> volatilities{};
-    for (double& month : volatilities)
+    for (double& month : volatilities) {
         month = day_volatility * (1 + dice.between(-kMonthlyStray, kMonthlyStray));
+    }
 
     OptionPriceTable options;
     for (const OptionSortKey& key : listed_options(ticker, last_day)) {

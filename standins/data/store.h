@@ -7,11 +7,11 @@
 
 namespace zqr::standins {
 
-// The ticker's price file and trend lines.
-[[nodiscard]] bool dat_store_prices(const TickerData& ticker);
-
-// Its record in the Master Ticker List, its option list and its quotes.
+// A ticker's record in the Master Ticker List, its prices, its option list and its quotes.
 [[nodiscard]] bool dat_store_ticker(const TickerData& ticker);
+
+// Its price file and trend lines alone, under its whole record.
+[[nodiscard]] bool dat_store_prices(const TickerData& ticker, const TiclistRecord& record);
 
 [[nodiscard]] bool dat_store_breadth(const DataSet& data);
 

@@ -60,8 +60,7 @@ bool add_stored_breadth(std::map<DayNumber, MarketDayRecord>& days) {
 
 }  // namespace
 
-bool dat_store_prices(const TickerData& ticker) {
-    const TiclistRecord& record = ticker.record;
+bool dat_store_prices(const TickerData& ticker, const TiclistRecord& record) {
     std::map<DayNumber, DayRecord> days = ticker.prices;
     if (!add_stored_prices(record.ticker, days)) return false;
     if (days.empty()) return true;

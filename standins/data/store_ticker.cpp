@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "lib/calendar/date_text.h"
 #include "optmodel/option_list.h"
@@ -8,35 +9,56 @@
 namespace zqr::standins {
 namespace {
 
-// What the folder leaves open stays as it was stored.
+// Gives a field that the row has left empty its stored value, or else its default.
+template <typename Value>
+void fill(Value& field, const Value& stored, const Value& standard = {}) {
+    if (field == Value{}) field = stored == Value{} ? standard : stored;
+}
+
 TiclistRecord completed_record(const TickerData& ticker, const TiclistRecord& stored) {
     TiclistRecord record = ticker.record;
-    if (record.volatility_text.empty()) record.volatility_text = stored.volatility_text;
-    if (record.dividend_text.empty()) record.dividend_text = stored.dividend_text;
-    record.dividend_date = ticker.dividend_day ? day_format_text(*ticker.dividend_day) : stored.dividend_date;
-    record.first_price_date = stored.first_price_date;
-    if (record.has_options() && record.first_price_date.empty()) {
-        const bool is_quoted = !ticker.quotes.empty();
-        record.first_price_date =
-            day_format_text(is_quoted ? ticker.quotes.begin()->first : settings().market_date);
+    if (ticker.dividend_day) record.dividend_date = day_format_text(*ticker.dividend_day);
+    fill(record.name, stored.name);
+    fill(record.kind, stored.kind, TickerKind::Stock);
+    fill(record.storage_type, stored.storage_type, PriceType::TwoDecimals);
+    fill(record.display_type, stored.display_type, record.storage_type);
+    fill(record.status, stored.status, 'A');
+    fill(record.options_flag, stored.options_flag, 'N');
+    fill(record.option_root, stored.option_root);
+    fill(record.volatility_text, stored.volatility_text);
+    fill(record.dividend_text, stored.dividend_text);
+    fill(record.dividend_date, stored.dividend_date);
+    if (record.has_options()) {
+        const DayNumber first_day =
+            ticker.quotes.empty() ? settings().market_date : ticker.quotes.begin()->first;
+        fill(record.first_price_date, stored.first_price_date, day_format_text(first_day));
+        fill(record.price_file_status, stored.price_file_status, PriceFileStatus::Historical);
     }
     return record;
 }
 
-bool store_record(const TickerData& ticker) {
+// Returns the record as it has been stored.
+std::optional<TiclistRecord> store_record(const TickerData& ticker) {
     auto list = opt_open_ticlist();
-    if (!list) return false;
+    if (!list) return std::nullopt;
     const auto stored = list->get(ticker.record.ticker);
-    const TiclistRecord record =
+    TiclistRecord record =
         completed_record(ticker, stored ? opt_decode_ticlist_record(*stored) : TiclistRecord{});
-    return opt_store_ticlist_record(*list, record) && opt_write_price_header(record);
+    if (!opt_store_ticlist_record(*list, record) || !opt_write_price_header(record)) return std::nullopt;
+    return record;
+}
+
+bool has_option(const OptionPriceTable& options, const OptionPriceEntry& option) {
+    return std::ranges::any_of(options, [&](const OptionPriceEntry& other) {
+        return other.key == option.key || other.code == option.code;
+    });
 }
 
 // Adds options to a table that lacks them, for as long as it has room. Returns those it added.
 OptionPriceTable add_missing(const OptionPriceTable& options, OptionPriceTable& table) {
     OptionPriceTable added;
     for (const OptionPriceEntry& option : options) {
-        if (std::ssize(table) >= kMaxListedOptions || dat_has_option(table, option)) continue;
+        if (std::ssize(table) >= kMaxListedOptions || has_option(table, option)) continue;
         table.push_back(option);
         added.push_back(option);
     }
@@ -76,19 +98,21 @@ bool merge_quotes(std::string_view root, DayNumber day, OptionPriceTable quotes)
     return opt_enter_day_prices(path, day, options);
 }
 
-}  // namespace
-
-bool dat_store_ticker(const TickerData& ticker) {
+bool store_quotes(const TickerData& ticker) {
     const TiclistRecord& record = ticker.record;
-    if (!store_record(ticker)) return false;
-    if (ticker.quotes.empty()) return true;
-
     if (!extend_option_list(record, ticker.quotes.rbegin()->second)) return false;
     for (const auto& [day, quotes] : ticker.quotes) {
         if (!merge_quotes(record.option_root, day, quotes)) return false;
     }
     const DayNumber first_day = opt_read_price_header(record.option_root, LastDay::Stored).first_day;
     return opt_update_ticlist(record.ticker, {.first_price_day = first_day});
+}
+
+}  // namespace
+
+bool dat_store_ticker(const TickerData& ticker) {
+    const auto record = store_record(ticker);
+    return record && dat_store_prices(ticker, *record) && (ticker.quotes.empty() || store_quotes(ticker));
 }
 
 }  // namespace zqr::standins

@@ -119,6 +119,25 @@ TEST_F(DataProgram, LoadingAgainKeepsWhatWasThere) {
               hex("B0 04 01 00"));
 }
 
+TEST_F(DataProgram, EmptyCellsKeepWhatIsStored) {
+    put("in/tickers.csv", "Ticker,Name,Kind,Storage,Root,Keep\nACME,Acme,Index,4,ACM,Current\n");
+    put("in/prices/ACME.csv", kPrices + "1995-03-14,1,2,1,1.2345,0\n1995-03-15,1,2,1,2,0\n");
+    ASSERT_THAT(dat_load_folder("in"), IsEmpty());
+
+    put("volatility/tickers.csv", "Ticker,Volatility\nACME,44\n");
+    ASSERT_THAT(dat_load_folder("volatility"), IsEmpty());
+    const TiclistRecord ticker = listed("ACME");
+    EXPECT_EQ(ticker.name + ticker.option_root + ticker.options_flag + ticker.volatility_text, "AcmeACMY44");
+    EXPECT_EQ(ticker.kind, TickerKind::Index);
+    EXPECT_EQ(ticker.price_file_status, PriceFileStatus::Current);
+    EXPECT_NEAR(opt_read_underlying_close("ACME", kMarketDate - 1).price, 1.2345, 1e-6);
+
+    put("quotes/tickers.csv", "Ticker,Root\nACME,ACM\n");
+    put("quotes/options/ACME.csv", kQuotes + "1995-03-16,Apr,Call,46,4,5,\n");
+    ASSERT_THAT(dat_load_folder("quotes"), IsEmpty());
+    EXPECT_EQ(opt_lookup_day_prices(quote_file, kMarketDate + 1, "ACMDZ").value().bid, 4.0F);
+}
+
 TEST_F(DataProgram, ABadRowIsNamedAndNothingChanges) {
     const std::array<std::string, 3> cases[] = {
         {"prices/ACME.csv", kPrices + "1995-03-16,1,1,1,1,1\n1995-02-30,1,1,1,1,1",
@@ -131,13 +150,26 @@ TEST_F(DataProgram, ABadRowIsNamedAndNothingChanges) {
         {"options/ACME.csv", kQuotes + "1995-04-14,May,Put,45,1,2,", "no trading day"},
         {"options/ACME.csv", kQuotes + "1995-03-16,May,Put,45,1,2,ACMEI", "Code must be ACMQ"},
         {"options/ACME.csv", kQuotes + "1995-03-16,May,P,5,1,2,\n1995-03-16,May,P,105,1,2,",
-         "its code ACMQA"},
+         "ACMQA is the code of the strike 5.00"},
+        {"options/ACME.csv", kQuotes + "1995-03-16,Apr,Call,47.5,1,2,",
+         "ACMDZ is the code of the strike 46.00"},
+        {"options/ACME.csv", kQuotes + "1995-03-16,Apr,Put,45,1,2,ACMPX", "has the code ACMPI already"},
+        {"options/ACME.csv", kQuotes + "1995-03-16,Apr,Put,45,2,1,", "Bid is above Ask"},
+        {"prices/ACME.csv", kPrices + "1995-03-15,0,0,0,0,0", "Close is 0"},
+        {"prices/ACME.csv", kPrices + "1995-03-16,46,48,45,475,0", "Close is not between"},
+        {"prices/ACME.csv", "1995-03-16,46,48,45,47,0", "ACME.csv:1: the first row must name"},
+        {"prices/ACME.csv", "Date;Close\n1995-03-16;47", "ACME.csv:1: the cells must be separated by commas"},
+        {"Accounts.CSV",
+         "Account,Capital,Commission,InitialStop,ProtectedGain,TrailingStart\nA,1,NONE,90,50,10",
+         "the commission code is neither"},
         {"tickers.csv", "Ticker\n../X", "Ticker must be at most 8 letters and digits"},
         {"tickers.csv", "Ticker,Root\nOTHER,ACM", "holds the prices of another ticker"},
         {"tickers.csv", "Ticker,Root,Keep\nACME,ACM,Current", "would lose its history"},
         {"settings.csv", "DateFormat\nMM-DD-YY", "settings.csv:2: DateFormat must be"},
         {"commissions.csv", "Code,Class,Schedule\nSTD,Equity,NONE", "the schedule is not in schedules.csv"},
     };
+    put("in/schedules.csv", "Schedule,Fixed\nFLAT,9\n");
+    put("in/commissions.csv", "Code,Class,Schedule\nSTD,Option,FLAT\n");
     ASSERT_THAT(dat_load_folder("in"), IsEmpty());
     for (const auto& [name, text, message] : cases) {
         fs::remove_all("bad");
@@ -155,6 +187,7 @@ TEST_F(DataProgram, RefusesAWrongCommandLineAndSparesTheUsersFiles) {
     EXPECT_EQ(run({"load"}), 2);
     EXPECT_EQ(run({"sample", "out", "03/15/95"}), 2);
     EXPECT_EQ(run({"load", "missing"}), 1);
+    EXPECT_EQ(run({"load", "in/prices"}), 1);
     const auto before = files_under("in");
     EXPECT_EQ(run({"sample", "in"}), 1);
     EXPECT_TRUE(files_under("in") == before);
@@ -180,6 +213,9 @@ TEST_F(DataProgram, ACodesRulesReplaceAllThatItHad) {
     put("new/schedules.csv", "Schedule,PerUnit\nFLAT,0.65\n");
     put("new/commissions.csv", "Code,Class,Schedule,Variable,Test,Value\nSTD,Option,FLAT,Size,>,1\n");
     ASSERT_THAT(dat_load_folder("new"), IsEmpty());
+    put("later/accounts.csv",
+        "Account,Capital,Commission,InitialStop,ProtectedGain,TrailingStart\nA,1,STD,90,50,10");
+    ASSERT_THAT(dat_load_folder("later"), IsEmpty());
     EXPECT_FLOAT_EQ(commission(SecurityType::EquityOption, 4000, 20), 13);
     EXPECT_FLOAT_EQ(commission(SecurityType::EquityOption, 200, 1), 0);
     EXPECT_DOUBLE_EQ(pm_open_account("SMALL").value().account.discount, 0.25);
