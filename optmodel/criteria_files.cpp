@@ -67,8 +67,9 @@ SelectionCriteriaFile decode_selection_criteria(ConstBytes bytes) {
         offset += kValueSize;
     }
     if (holds(kVolumeMin, kLongSize)) criteria.volume_min = fil_get_int32(bytes, kVolumeMin);
-    if (holds(kOpenInterestMin, kLongSize))
+    if (holds(kOpenInterestMin, kLongSize)) {
         criteria.open_interest_min = fil_get_int32(bytes, kOpenInterestMin);
+    }
     if (holds(kBuyCondition, 1)) criteria.buy_condition = condition_at(kBuyCondition);
     if (holds(kSellCondition, 1)) criteria.sell_condition = condition_at(kSellCondition);
     return criteria;

@@ -8,8 +8,6 @@
 namespace zqr {
 namespace {
 
-constexpr double kMinStock = 0.001;
-
 // Of a volatility, and of a value in units of the discounted strike.
 constexpr double kTolerance = 0.001;
 
@@ -144,7 +142,7 @@ int mdl_implied_vol_call(const ModelInputs& inputs, double price) {
     double stock = inputs.stock;
     if (inputs.dividend > 0) {
         stock -= inputs.dividend * inputs.years * mdl_discount_factor(1 + inputs.rate, inputs.years);
-        if (stock < kMinStock) return 0;
+        if (stock < kMinStockPrice) return 0;
     }
     return implied_volatility(OptionType::Call, inputs.volatility, scale_option(inputs, stock, price));
 }

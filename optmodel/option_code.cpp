@@ -32,8 +32,10 @@ struct IndexRoots {
     std::string_view code_root;
 };
 
+using IndexRootTable = std::array<IndexRoots, 15>;
+
 // XOZ stands here twice. Its first row counts.
-constexpr std::array<IndexRoots, 15> kIndexRootTable{{
+constexpr IndexRootTable kIndexRootTable{{
     {"XMI", "XMZ"},
     {"ADR", "ADZ"},
     {"JPN", "JPZ"},
@@ -86,8 +88,9 @@ std::string opt_code_root(std::string_view code) {
 std::optional<std::string> opt_map_index_root(RootMapping direction, std::string_view text) {
     const bool to_file = direction == RootMapping::ToFileRoot;
     for (const auto& [file_root, code_root] : kIndexRootTable) {
-        if (text.starts_with(to_file ? code_root : file_root))
+        if (text.starts_with(to_file ? code_root : file_root)) {
             return std::string(to_file ? file_root : code_root);
+        }
     }
     return std::nullopt;
 }

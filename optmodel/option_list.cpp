@@ -76,9 +76,11 @@ std::optional<OptionListRecord> opt_decode_list_record(const IdxEntry& entry) {
     if (!key) return std::nullopt;
     const IdxRecord& record = entry.record;
     const bool is_inactive = record.letter(field::kStatus) == static_cast<char>(OptionStatus::Inactive);
+    const std::string multiplier = txt_trim(record.text(field::kMultiplier));
     return OptionListRecord{.code = txt_trim(record.text(field::kCode)),
                             .key = *key,
-                            .multiplier = saturate<std::int16_t>(txt_to_int(record.text(field::kMultiplier))),
+                            .multiplier = multiplier.empty() ? kStandardMultiplier
+                                                             : saturate<std::int16_t>(txt_to_int(multiplier)),
                             .status = is_inactive ? OptionStatus::Inactive : OptionStatus::Active,
                             .listing_date = record.text(field::kListingDate),
                             .second_date = record.text(field::kSecondDate)};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "lib/calendar/date_text.h"
 #include "lib/calendar/market_calendar.h"
@@ -161,8 +162,9 @@ PriceDirectory opt_read_price_header(std::string_view root, LastDay last_day) {
 
 bool opt_write_price_header(const TiclistRecord& ticker) {
     const char status = static_cast<char>(ticker.price_file_status);
-    if (ticker.option_root.empty() || ticker.first_price_date.empty() || status == '\0' || status == ' ')
+    if (ticker.option_root.empty() || ticker.first_price_date.empty() || status == '\0' || status == ' ') {
         return true;
+    }
 
     const std::string path = opt_price_file_path(ticker.option_root);
     const DayNumber first_day = day_parse_text(ticker.first_price_date);

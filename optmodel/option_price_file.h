@@ -78,7 +78,7 @@ std::optional<OptionPriceEntry> opt_lookup_day_prices(std::string_view path, Day
 // Keeps only the day's options that have both a bid and an ask.
 [[nodiscard]] bool opt_compact_day_prices(std::string_view path, DayNumber day);
 
-// The three steps above as one change: how a day's prices are entered.
+// Trims, saves and compacts as one change: how a day's prices are entered.
 [[nodiscard]] bool opt_enter_day_prices(std::string_view path, DayNumber day,
                                         std::span<const OptionPriceEntry> options);
 

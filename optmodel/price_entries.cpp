@@ -16,7 +16,7 @@ constexpr std::size_t kFractionOfPrice = 2;
 }  // namespace entry
 
 // The end mark follows a day's last entry. Behind a full block stands either the mark or 0.
-constexpr std::size_t kEntriesEnd = 20 * entry::kSize;
+constexpr std::size_t kEntriesPerBlock = 20, kEntriesEnd = kEntriesPerBlock * entry::kSize;
 constexpr std::uint8_t kEndMark = 0x1A;
 
 constexpr int kTicksPerUnit = 32;
@@ -29,8 +29,7 @@ float get_price(ConstBytes bytes, std::size_t offset) {
 }
 
 // A price between two 32nds is cut to the lower, unless it misses the upper by a 200th of the step or less.
-// The other programs that write these files find that from a single-precision "units.32nds", and so does
-// this.
+// That is found from a single-precision "units.32nds", as in the other programs that write these files.
 int price_in_ticks(float price) {
     const float exact = price * kTicksPerUnit;
     if (exact == std::trunc(exact)) return saturate<int>(exact);

@@ -8,7 +8,6 @@
 namespace zqr {
 namespace {
 
-constexpr double kMinStock = 0.001;
 constexpr double kMinYears = 0.0027;
 constexpr double kMinValue = 0.01;
 constexpr double kMinEuropeanCall = 0.0001;
@@ -201,7 +200,7 @@ Figures american_figures(const Terms& terms) {
 }
 
 bool is_priced(const ModelInputs& inputs) {
-    return inputs.stock >= kMinStock && inputs.years >= kMinYears;
+    return inputs.stock >= kMinStockPrice && inputs.years >= kMinYears;
 }
 
 ModelResult to_result(const Figures& figures) {

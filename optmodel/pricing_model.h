@@ -7,6 +7,9 @@
 
 namespace zqr {
 
+// Options on a cheaper stock have no value.
+inline constexpr double kMinStockPrice = 0.001;
+
 struct ModelInputs {
     OptionType type = OptionType::Call;
     double strike = 0.0;
@@ -17,7 +20,7 @@ struct ModelInputs {
     double rate = 0.0;        // a year, as a fraction
 };
 
-// All 0 for a stock below 0.001 or less than a day to expiry. Always finite.
+// All 0 for a stock below kMinStockPrice or less than a day to expiry. Always finite.
 struct ModelResult {
     double value = 0.0;  // 0 when below a cent
     double delta = 0.0;  // in percent, plus 0.5: the screens show it truncated

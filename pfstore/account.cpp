@@ -14,11 +14,12 @@ namespace {
 
 constexpr double kPercent = 100.0;
 
-// Every field is a text.
-namespace field {
-constexpr int kCode = 1, kName = 2, kDescription = 3, kInitialStop = 4, kProtectedGain = 5;
-constexpr int kTrailingStart = 6, kCommissionCode = 7, kDiscount = 8, kCapital = 9, kThreshold = 10;
-}  // namespace field
+// The field numbers of a record of the list. Every field is a text.
+struct AccountRecord {
+    static constexpr int kCode = 1, kName = 2, kDescription = 3, kInitialStop = 4, kProtectedGain = 5;
+    static constexpr int kTrailingStart = 6, kCommissionCode = 7, kDiscount = 8, kCapital = 9,
+                         kThreshold = 10;
+};
 
 constexpr std::array<std::uint16_t, 12> kAccountBounds{0, 5, 30, 55, 58, 61, 64, 69, 71, 78, 80, 127};
 constexpr FieldLayout kAccountLayout{.bounds = kAccountBounds, .record_length = 128};
@@ -59,31 +60,31 @@ std::optional<IndexedFile> pm_open_account_list() {
 }
 
 AccountRec pm_decode_account(const IdxRecord& record) {
-    return {.code = record.text(field::kCode),
-            .name = record.text(field::kName),
-            .description = record.text(field::kDescription),
-            .initial_stop = get_fraction(record, field::kInitialStop),
-            .protected_gain = get_fraction(record, field::kProtectedGain),
-            .trailing_start = get_fraction(record, field::kTrailingStart),
-            .commission_code = record.text(field::kCommissionCode),
-            .discount = get_fraction(record, field::kDiscount),
-            .capital = txt_to_double(record.text(field::kCapital)),
-            .threshold = get_fraction(record, field::kThreshold)};
+    return {.code = record.text(AccountRecord::kCode),
+            .name = record.text(AccountRecord::kName),
+            .description = record.text(AccountRecord::kDescription),
+            .initial_stop = get_fraction(record, AccountRecord::kInitialStop),
+            .protected_gain = get_fraction(record, AccountRecord::kProtectedGain),
+            .trailing_start = get_fraction(record, AccountRecord::kTrailingStart),
+            .commission_code = record.text(AccountRecord::kCommissionCode),
+            .discount = get_fraction(record, AccountRecord::kDiscount),
+            .capital = txt_to_double(record.text(AccountRecord::kCapital)),
+            .threshold = get_fraction(record, AccountRecord::kThreshold)};
 }
 
 bool pm_store_account(IndexedFile& list, const AccountRec& account) {
     // The last field is another program's, and stays.
     IdxRecord record = list.get(account.code).value_or(IdxRecord(kAccountLayout));
-    record.set_text(field::kCode, account.code);
-    record.set_text(field::kName, account.name);
-    record.set_text(field::kDescription, account.description);
-    set_number(record, field::kInitialStop, account.initial_stop * kPercent);
-    set_number(record, field::kProtectedGain, account.protected_gain * kPercent);
-    set_number(record, field::kTrailingStart, account.trailing_start * kPercent);
-    record.set_text(field::kCommissionCode, account.commission_code);
-    set_number(record, field::kDiscount, account.discount * kPercent);
-    set_number(record, field::kCapital, account.capital);
-    set_number(record, field::kThreshold, account.threshold * kPercent);
+    record.set_text(AccountRecord::kCode, account.code);
+    record.set_text(AccountRecord::kName, account.name);
+    record.set_text(AccountRecord::kDescription, account.description);
+    set_number(record, AccountRecord::kInitialStop, account.initial_stop * kPercent);
+    set_number(record, AccountRecord::kProtectedGain, account.protected_gain * kPercent);
+    set_number(record, AccountRecord::kTrailingStart, account.trailing_start * kPercent);
+    record.set_text(AccountRecord::kCommissionCode, account.commission_code);
+    set_number(record, AccountRecord::kDiscount, account.discount * kPercent);
+    set_number(record, AccountRecord::kCapital, account.capital);
+    set_number(record, AccountRecord::kThreshold, account.threshold * kPercent);
     return list.store(account.code, record);
 }
 

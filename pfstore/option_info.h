@@ -12,9 +12,9 @@
 namespace zqr {
 
 struct OptionInfoRec {
-    std::string underlying;  // empty when the option's root has no price file
-    TickerKind kind = TickerKind::Stock;
-    PriceType storage_type = PriceType::None;  // these three are the underlying's
+    std::string underlying;               // empty when the option's root has no price file
+    TickerKind kind = TickerKind::Stock;  // this and the price types are the underlying's
+    PriceType storage_type = PriceType::None;
     PriceType display_type = PriceType::None;
 
     // When the option is not in its list, the record is an active one with the standard multiplier.

@@ -38,8 +38,9 @@ void update_record(TransactionRecord& record, const UpdateProgress& progress) {
 
     const int days = days_due(record);
     if (days <= 0 || record.ticker.empty()) return;
-    if (is_option(record.issue)) pm_update_option_prices(record, days, progress);
-    if (record.issue == SecurityType::Stock || record.issue == SecurityType::Index) {
+    if (is_option(record.issue)) {
+        pm_update_option_prices(record, days, progress);
+    } else if (record.issue == SecurityType::Stock || record.issue == SecurityType::Index) {
         pm_update_stock_prices(record, days, progress);
     }
 }

@@ -81,7 +81,7 @@ std::optional<bool> is_stopped(const TransactionRecord& record, const Transactio
 }
 
 void set_profit_and_returns(TransactionRecord& record, DayNumber market_date) {
-    constexpr double kPercent = 100.0, kDaysPerYear = 360.0;
+    constexpr double kPercent = 100.0, kDaysPerBankYear = 360.0;
     const double value = market_value(record);
     record.profit = is_short(record) ? record.cost - value - record.fees : value - record.fees - record.cost;
 
@@ -89,7 +89,7 @@ void set_profit_and_returns(TransactionRecord& record, DayNumber market_date) {
     const int days_held = market_date - record.date + 1;
     record.return_percent = round_to<std::int16_t>(percent);
     record.annual_return_percent =
-        saturate<std::int16_t>(days_held > 0 ? kDaysPerYear / days_held * percent : 0.0);
+        saturate<std::int16_t>(days_held > 0 ? kDaysPerBankYear / days_held * percent : 0.0);
 }
 
 void evaluate(TransactionRecord& record, TransactionRecord& watched, const AccountRec& account,

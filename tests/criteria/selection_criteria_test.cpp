@@ -66,8 +66,9 @@ TEST_F(SelectionCriteriaTest, ArrowKeysGoRoundAndEveryFieldHasItsHelp) {
 
 TEST_F(SelectionCriteriaTest, EachFailingPairShowsItsMessageAndEditingStartsAgain) {
     console.type("0\r0\r0\r0\r10\r5\r10\r5\r0\r0\r0\r0").press(Key::Esc);
-    for (int message = 28; message <= 33; ++message)
+    for (int message = 28; message <= 33; ++message) {
         console.then(shows_help(HelpId(message))).press(Key::Space);
+    }
     console.then(shows("Enter low short market")).then([&] { EXPECT_FALSE(fil_exists(path)); });
 
     // One end of a band may be 0, and a range may hold a single price.

@@ -45,8 +45,9 @@ protected:
     static std::vector<std::string> listed() {
         const OptionPriceTable table = opt_load_option_list("ABC").value();
         std::vector<std::string> options;
-        for (const OptionPriceEntry& option : table)
+        for (const OptionPriceEntry& option : table) {
             options.push_back(option.code + ' ' + opt_sort_key_text(option.key));
+        }
         return options;
     }
 
@@ -65,6 +66,13 @@ TEST_F(OptionList, WritesTheRecordAndLoadsInKeyOrder) {
     EXPECT_THAT(listed(), ElementsAre("ABCCI CC04500", "ABCOI CP04500", "ABCXU LP00750"));
     EXPECT_EQ(opt_find_option(list, "ABCOI").value().multiplier, 100);
     EXPECT_FALSE(opt_find_option(list, "ABCOJ"));
+}
+
+TEST_F(OptionList, AnEmptyMultiplierIsTheStandardOne) {
+    store("ABCCI", {3, kCall, 4500});
+    IdxEntry entry = list.first().value();
+    entry.record.set_text(5, "");
+    EXPECT_EQ(opt_decode_list_record(entry).value().multiplier, 100);
 }
 
 TEST_F(OptionList, AStrikeFrom1000UpComesBackAsItself) {

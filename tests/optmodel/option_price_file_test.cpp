@@ -67,8 +67,9 @@ TEST_F(OptionPriceFile, KeepsEvery32ndAndCutsOtherPrices) {
 
     const OptionPriceTable loaded = opt_load_day_prices(path, kMarketDate).options;
     ASSERT_EQ(loaded.size(), cases.size());
-    for (std::size_t n = 0; n < cases.size(); ++n)
+    for (std::size_t n = 0; n < cases.size(); ++n) {
         EXPECT_EQ(loaded[n].bid, cases[n].second) << cases[n].first;
+    }
 }
 
 TEST_F(OptionPriceFile, ChainsBlocksAndUsesThemAgain) {
@@ -183,8 +184,9 @@ TEST_F(OptionPriceFile, TakesADayWhateverItsBlocksHold) {
     const std::string sound = file_bytes(path);
     for (int run = 0; run < 50; ++run) {
         std::string bytes = sound;
-        for (std::size_t n = kPageSize; n < bytes.size(); ++n)
+        for (std::size_t n = kPageSize; n < bytes.size(); ++n) {
             bytes[n] = static_cast<char>(random() % 2 * (random() % 8));
+        }
         bytes[kFreeHead] = static_cast<char>(random() % 8);
         write_file(path, bytes);
         EXPECT_EQ(count_on(kMarketDate), 0U);
