@@ -12,10 +12,15 @@ bool has_fixed_places(FieldType type) {
     return type == FieldType::Picture || type == FieldType::Date;
 }
 
-// In these, typing at the first position starts a new text.
-bool retypes_from_start(FieldType type) {
-    return !has_fixed_places(type) && type != FieldType::Choice && type != FieldType::UpperText &&
-           type != FieldType::Price;
+bool inserts(const FieldText& edit) {
+    return edit.inserting && txt_length(edit.text) < edit.width;
+}
+
+// In most fields, typing over the first position starts a new text.
+bool starts_new_text(const FieldText& edit) {
+    const bool keeps_text = has_fixed_places(edit.type) || edit.type == FieldType::Choice ||
+                            edit.type == FieldType::UpperText || edit.type == FieldType::Price;
+    return edit.position == 0 && !inserts(edit) && !keeps_text;
 }
 
 // The first fixed position from the cursor on, or the end of the field.
@@ -161,16 +166,20 @@ void fld_delete_to_end(FieldText& edit) {
 CharCheck fld_check_char(char& character, FieldType type, std::string_view valid_chars, FieldText& edit) {
     if (type == FieldType::Date) return check_date_char(character, edit);
     if (type != FieldType::Words && type != FieldType::Text) character = txt_upper(character);
-    return accepts(character, type, valid_chars, edit) ? CharCheck::Accepted : CharCheck::Refused;
+
+    // A text that is about to go has no say: its point must not turn a new ".5" into "5".
+    FieldText remaining = edit;
+    if (starts_new_text(edit)) remaining.text.clear();
+    return accepts(character, type, valid_chars, remaining) ? CharCheck::Accepted : CharCheck::Refused;
 }
 
 void fld_put_char(char character, FieldText& edit) {
     if (edit.inserting && has_fixed_places(edit.type)) {
         insert_in_run(character, edit);
-    } else if (edit.inserting && txt_length(edit.text) < edit.width) {
+    } else if (inserts(edit)) {
         txt_insert_chars(edit.position, 1, character, edit.text);
     } else {
-        if (edit.position == 0 && retypes_from_start(edit.type)) edit.text.clear();
+        if (starts_new_text(edit)) edit.text.clear();
         overwrite(character, edit);
         edit.inserting = false;
     }
