@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <tuple>
 
 namespace zqr {
@@ -68,7 +69,7 @@ bool FileChange::commit_together(std::span<FileChange* const> changes) {
         }
     }
     // A full disk stops the writes that make a file grow, so they go first, while nothing old has changed.
-    std::ranges::stable_partition(writes, &Write::grows_file);
+    std::stable_partition(writes.begin(), writes.end(), std::mem_fn(&Write::grows_file));
 
     const bool written = perform_all(writes);
     for (FileChange* change : changes) change->discard();
