@@ -1,0 +1,199 @@
+#include <random>
+
+#include "lib/settings/settings.h"
+#include "pfstore/last_selection.h"
+#include "tests/portfolio/portfolio_fixture.h"
+#include "tests/support/file_fault.h"
+#include "tests/support/index_check.h"
+
+namespace zqr::test {
+namespace {
+
+using portfolio::Help;
+using EntryLineTest = PortfolioTest;
+
+TEST_F(EntryLineTest, StoresAPurchaseByteForByte) {
+    enter().then(shows("Main account")).then(shows("03/15/95")).type("\r031195BSFXYZ\r50\r100\r\r45\r");
+    console.then(shows(" 1000 03/10/95 B S F XYZ           50.00   100    5000.00   25.00    5025.00"));
+    leave();
+
+    // A Saturday means the Friday. The profit is -50, which is -1 percent, and -59 a year after six days.
+    const std::string fifty = hex("0000000000004940");
+    EXPECT_THAT(
+        file_bytes(pm_transactions_name("MAIN") + ".DAT"),
+        HasSubstr(
+            hex("E803 AC15 4200 5300 4600 58595A000000000000 6400") + fifty +
+            hex("0000000000003940 0000000000A1B340") + fifty + fifty + fifty +
+            hex("0000000000804640 0000000000000000 00000000000049C0 FFFF C5FF 0100 AC15 482000 4400 4400")));
+    EXPECT_EQ(pm_read_last_selection(LastSelectionFile::Account), "MAIN");
+}
+
+TEST_F(EntryLineTest, WorksOutCostAndStopForEachIssue) {
+    add_level_trend_lines(48, 60);
+    const struct {
+        const char* keys;
+        int quantity, units;
+        double fees, cost, stop;
+        const char* action;
+    } cases[] = {
+        {"BEVXYZDJ\r3 1/22\r\r", 2, 100, 25, 725, 3.15, "H "},
+        {"SIVXYZDJ\r3.5\r2\r\r", 2, 100, 25, 675, 3.85, "HS"},
+        {"SSFXYZ\r50\r10\r9.5\r49\r", 10, 1, 9.5, 490.5, 49, "CS"},
+        {"BSTXYZ\r50\r10\r-3\r", 10, 1, 0, 500, 48, "H "},
+        {"BXFSPX\r0\r480.25\r470\r", 1, 1, 0, 480.25, 470, "H "},
+        {"BXVSPX\r480\r", 1, 1, 0, 480, 432, "H "},
+    };
+    int number = kFirstTransactionNumber;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        enter_all("\r\r"s + c.keys);
+        const TransactionRecord record = stored(std::to_string(number++));
+        EXPECT_EQ(record.quantity, c.quantity);
+        EXPECT_EQ(record.units, c.units);
+        EXPECT_DOUBLE_EQ(record.fees, c.fees);
+        EXPECT_DOUBLE_EQ(record.cost, c.cost);
+        EXPECT_DOUBLE_EQ(record.stop, c.stop);
+        EXPECT_EQ(record.action, c.action);
+        EXPECT_EQ(record.current, record.price);
+    }
+}
+
+TEST_F(EntryLineTest, AsksForTheUnitsOfAnUnlistedOption) {
+    enter().type("\r\rBEVXYZDZ\r").then(shows_help(Help::OptionNotListed)).press(Key::Esc);
+    console.then(shows(" Number of Contracts ")).type("0\r").then(shows("Ticker Symbol:"));
+    console.type("\r").press(Key::Esc, 2).then(shows("Ticker Symbol:"));
+    console.type("\r").press(Key::Esc).type("150").type("2\r1\r\r");
+    leave();
+    EXPECT_EQ(stored("1000").cost, 325);
+}
+
+TEST_F(EntryLineTest, WarnsOfAStopWithoutTrendLines) {
+    enter().type("\r\rBSTXYZ\r50\r10\r\r").then(shows_help(Help::NoTrendLines)).press(Key::Esc);
+    leave();
+    EXPECT_THAT(stored_keys(), ElementsAre("1000 "));
+}
+
+TEST_F(EntryLineTest, ChangingKeepsThePricesSinceEntryUnlessTheDateChanges) {
+    add_stock(1000);
+    TransactionRecord record = stored("1000");
+    record.price = 40.125;  // finer than the ticker's two decimals
+    record.move_to(60);
+    {
+        IndexedFile file = open();
+        ASSERT_TRUE(pm_store_transaction(file, {1000}, record));
+    }
+    enter_all("1000\r\r\r200\r\r");
+    EXPECT_EQ(stored("1000").cost, 8050);
+    EXPECT_EQ(stored("1000").high, 60);
+
+    enter_all("1000030995\r41.25\r\r\r");
+    EXPECT_EQ(stored("1000").high, 41.25);
+    EXPECT_EQ(stored("1000").last_update, date(1995, 3, 9));
+    EXPECT_THAT(stored_keys(), ElementsAre("1000 "));
+}
+
+TEST_F(EntryLineTest, StoresNothingThatWasNotFinished) {
+    add_stock(1000);
+    const TransactionRecord before = stored("1000");
+    enter().type("1000030195F7\r5\r").press(Key::Esc);
+    console.type("\r").press(Key::Left).then(shows("Transaction number:"));
+    console.type("\r03\r").then(shows("Transaction date:")).type("\rBSVXYZ\r").press(Key::CtrlBackspace);
+    console.press(Key::CtrlBackspace).type("1234");
+    leave();
+    EXPECT_THAT(stored_keys(), ElementsAre("1000 "));
+    EXPECT_EQ(stored("1000"), before);
+}
+
+TEST_F(EntryLineTest, AChangedKindLeavesNothingOfTheStrategy) {
+    enter().type("\r\rPV" + spread_legs).press(Key::Left, 4).then(shows("Strategy (P)osition"));
+    console.type("BSVXYZ\r50\r10\r\r");
+    leave();
+    EXPECT_THAT(stored_keys(), ElementsAre("1000 "));
+    EXPECT_EQ(stored("1000").ticker, "XYZ");
+}
+
+TEST_F(EntryLineTest, ProposesNoNumberAfterTheLast) {
+    add_stock(9998);
+    enter().type("\r\rBXVSPX\r480\r").type("\r").then(shows_help(Help::AccountFull)).press(Key::Esc);
+    leave();
+    EXPECT_THAT(stored_keys(), ElementsAre("9998 ", "9999 "));
+}
+
+TEST_F(EntryLineTest, AFailedStoreIsShownAndCanBeTriedAgain) {
+    std::optional<FileFault> fault;
+    enter().type("\r\rBSVXYZ\r50\r10\r").then([&] { fault.emplace(1); }).type("\r");
+    console.then(shows("ERROR")).press(Key::Space).then(shows_help(Help::NotStored)).press(Key::Esc);
+    console.then([] { EXPECT_THAT(screen_row(5), Not(HasSubstr("XYZ"))); }).type("\r");
+    console.then([] { EXPECT_THAT(screen_row(5), HasSubstr("XYZ")); });
+    leave();
+    EXPECT_EQ(stored("1000").cost, 525);
+}
+
+TEST_F(EntryLineTest, SwitchesTheColumnsInMidField) {
+    enter().type("\r\rSSFXYZ\r50\r100\r\r49\r").type("\r\rBSVXY+");
+    console.then(shows("Stop Loss Analysis")).then(shows("50.00      50.00      50.00      49.00  CS"));
+    console.then([] { EXPECT_EQ(colours_at(5, 76), colours().field_display.blinking()); }).type("+");
+    console.then(shows("Current Portfolio"))
+        .then(shows("50.00    4975.00     -50.00   -1     -361  │"))
+        .type("+");
+    console.then(shows("Enter Transaction")).then(shows("1001 03/15/95 B S V XY ")).press(Key::Esc);
+    leave();
+}
+
+TEST_F(EntryLineTest, ScrollsAndDeletesInALongList) {
+    for (int number = 1000; number < 1030; ++number) add_stock(number);
+    const auto top_is = [](const char* number) {
+        return [number] { EXPECT_EQ(screen_at(5, 2, 4), number); };
+    };
+    enter().then([] { EXPECT_EQ(screen_at(1, 70, 8), "03/08/95"); });
+    console.press(Key::PgDn).press(Key::Down).then(top_is("1014")).press(Key::Up).then(top_is("1013"));
+    console.press(Key::CtrlEnd).then(top_is("1017")).press(Key::CtrlPgUp).then(top_is("1004"));
+    console.type("1004").press(Key::CtrlBackspace).then(top_is("1005")).then(shows("1017 "));
+    console.type("1029").then(top_is("1029")).press(Key::CtrlBackspace).then(top_is("1000"));
+    leave();
+    EXPECT_EQ(stored_keys().size(), 28U);
+}
+
+TEST_F(EntryLineTest, OffersTheLastAccountAndAsksAgainForAnUnknownOne) {
+    pm_save_last_selection(LastSelectionFile::Account, "MAIN");
+    console.type("NONE\r").then(shows("Account code:")).type("\r").then(shows("Main account"));
+    leave();
+}
+
+TEST_F(EntryLineTest, NoKeysLeaveAnIncompleteTransaction) {
+    const std::string typed = "\r\r\r\r\r\r\r\r\r\rBBSSPPEEVFTO112350. +";
+    constexpr std::array kOthers{Key::Left,  Key::Right,         Key::Up, Key::Down,
+                                 Key::CtrlD, Key::CtrlBackspace, Key::Esc};
+    std::mt19937 random(1);
+    int keys_left = 40'000;
+    console.set_key_source([&] {
+        if (--keys_left < 0) return Key::Esc;
+        if (screen_row(kPromptRow).find("Account code") != std::string::npos) return Key::Enter;
+        if (screen_row(kPromptRow).find("Press") != std::string::npos) return Key::Esc;
+        if (screen_row(kPromptRow).find("number:") != std::string::npos && random() % 2 == 0) {
+            console.type("00" + std::to_string(random() % 10));
+            return key_for('1');
+        }
+        return random() % 12 == 0 ? kOthers[random() % kOthers.size()]
+                                  : key_for(typed[random() % typed.size()]);
+    });
+    enter();
+    portfolio::pm_run_manager();
+
+    const std::vector<std::string> keys = stored_keys();
+    EXPECT_GT(keys.size(), 50U);
+    for (const std::string& key : keys) {
+        const TransactionRecord record = stored(key);
+        const std::string number = key.substr(0, 4);
+        EXPECT_EQ(std::to_string(record.number), number);
+        EXPECT_THAT(record.ticker, Not(IsEmpty())) << key;
+        EXPECT_EQ(record.kind == TransactionKind::Position, key.back() == '*') << key;
+        EXPECT_TRUE(key.back() == '*' || record.price > 0) << key;
+        EXPECT_EQ(std::ranges::count(keys, number + '*'), key.back() != ' ') << key;
+        EXPECT_EQ(std::ranges::count(keys, number + 'A'), key.back() != ' ') << key;
+    }
+    expect_sound_index(pm_transactions_name("MAIN"), kTransactionLayout.record_length);
+}
+
+}  // namespace
+}  // namespace zqr::test

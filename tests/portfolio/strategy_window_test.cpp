@@ -1,0 +1,165 @@
+#include "portfolio/strategy_code.h"
+#include "tests/portfolio/portfolio_fixture.h"
+#include "tests/support/file_fault.h"
+
+namespace zqr::test {
+namespace {
+
+using portfolio::Help;
+using portfolio::StrategyChoice;
+
+TEST(StrategyChoiceTest, KeepsAnUnknownCodeOnOfferAndSkipsABlankOne) {
+    EXPECT_EQ(StrategyChoice("").current().code, "SPREAD");
+    StrategyChoice last("COVCWR");
+    last.step();
+    EXPECT_EQ(last.current().code, "SPREAD");
+
+    StrategyChoice own("BRTSPRD");
+    EXPECT_EQ(own.current().name, "-> User Defined");
+    for (int i = 0; i < 18; ++i) own.step();
+    EXPECT_EQ(own.current().code, "BRTSPRD");
+}
+
+class StrategyWindowTest : public PortfolioTest {
+protected:
+    // Opens 1000 with a kind of stop, and goes down past its two legs to the strategy type.
+    platform::MemoryConsole& reopen(const std::string& stop) {
+        return enter().type("1000\r" + stop).press(Key::Down, 3);
+    }
+};
+
+TEST_F(StrategyWindowTest, StoresFourLegsWithTheirTotals) {
+    enter().type("\r\rPFBEXYZDJ\r2\r0\r").then(shows("Price: Transaction price")).type("4\r\r");
+    console.type("SEXYZDK\r2\r3.5\r\r").then(shows("2.) S E XYZDK    2     3 1/2      100        -700.00"));
+    console.then(shows("total        100.00")).type("BEXYZPJ\r1\r2\r150").type("BSXYZ\r10\r50.25\r");
+    console.type("  ")
+        .then(shows("BRSPRD    -> Bear Spread"))
+        .type("\r")
+        .then(shows("Stop price"))
+        .type("800\r");
+    console.then(shows("1000 03/15/95 P P F BRSPRD       902.50     1     902.50  100.00    1002.50"));
+    console.then(shows("1000 03/15/95 B S   XYZ           50.25    "));
+    leave();
+
+    EXPECT_THAT(stored_keys(), ElementsAre("1000*", "1000A", "1000B", "1000C", "1000D"));
+    const TransactionRecord header = stored("1000*");
+    EXPECT_EQ(header.current, 902.5);
+    EXPECT_EQ(header.low, 902.5);
+    EXPECT_EQ(header.stop, 800);
+    EXPECT_EQ(header.action, "HP");
+    EXPECT_EQ(stored("1000B"), (TransactionRecord{.number = 1000,
+                                                  .date = kMarketDate,
+                                                  .kind = TransactionKind::Sell,
+                                                  .issue = SecurityType::EquityOption,
+                                                  .ticker = "XYZDK",
+                                                  .quantity = 2,
+                                                  .price = 3.5,
+                                                  .fees = 25,
+                                                  .current = 3.5,
+                                                  .high = 3.5,
+                                                  .low = 3.5,
+                                                  .units = 100,
+                                                  .last_update = kMarketDate,
+                                                  .storage_type = PriceType::Fraction,
+                                                  .display_type = PriceType::Fraction}));
+}
+
+TEST_F(StrategyWindowTest, TakesARangeInOrderAndDropsItWithItsStop) {
+    enter().type("\r\rPS" + spread_legs + "\r").then(shows("Underlying: XYZ                   Price: 50.00"));
+    console.type("\r0\r110\r90\r").then(shows_help(Help::StopsSwapped)).press(Key::Esc).type("B");
+    leave();
+    EXPECT_EQ(stored("1000U").stop, 90);
+    EXPECT_EQ(stored("1000U").second_stop, 110);
+    EXPECT_EQ(stored("1000U").issue, SecurityType::Stock);
+    EXPECT_EQ(stored("1000*").action, "HP");
+
+    reopen("\r").type("\r\r45\r\r\r");
+    leave();
+    EXPECT_EQ(stored("1000*").stop_type, StopType::Between);
+    EXPECT_EQ(stored("1000*").action, "CP");
+
+    reopen("V").type("\r");
+    leave();
+    EXPECT_THAT(stored_keys(), ElementsAre("1000*", "1000A", "1000B"));
+    EXPECT_EQ(stored("1000*").stop, 405);
+}
+
+TEST_F(StrategyWindowTest, AStoredPositionGetsItsUnderlyingWithATrendLineStop) {
+    enter_all("\r\rPV" + spread_legs + "\r");
+    add_level_trend_lines(60, 48);
+    reopen("T").type("\r").then(shows("Low Stop:  48.00       High Stop:  60.00")).type("\r");
+    leave();
+    EXPECT_EQ(stored("1000U").current, 50);
+    EXPECT_EQ(stored("1000*").stop, 48);
+}
+
+TEST_F(StrategyWindowTest, RefusesAStopOnAnUnknownUnderlying) {
+    enter()
+        .type("\r\rPSBEABCDJ\r")
+        .then(shows_help(Help::OptionNotListed))
+        .press(Key::Esc)
+        .type("1\r2\r\r\r\r");
+    console.then(shows_help(Help::NoUnderlying))
+        .press(Key::Esc)
+        .then(shows("Toggle space bar"))
+        .press(Key::Esc);
+    leave();
+    EXPECT_THAT(stored_keys(), IsEmpty());
+}
+
+TEST_F(StrategyWindowTest, NoWayLeadsPastAnUnfinishedLeg) {
+    enter().type("\r\rPV\r").press(Key::Down).then(shows("(B)uy, (S)ell  or"));
+    console.type("BSXYZ\r").type("100").press(Key::Down).type("\r").then(shows("Price: Transaction price"));
+    console.type("50\r").press(Key::Up).type("SEXYZDK\r1\r1.25\r\r\r\r");
+    leave();
+    EXPECT_EQ(stored("1000*").cost, 4925);
+}
+
+TEST_F(StrategyWindowTest, DeletesALegOnlyWhenThePositionIsStored) {
+    enter_all("\r\rPV" + spread_legs + "\r");
+    enter().type("1000\r\r").press(Key::CtrlBackspace).then(shows("1.) S E XYZDK")).press(Key::Esc);
+    leave();
+    EXPECT_THAT(stored_keys(), ElementsAre("1000*", "1000A", "1000B"));
+
+    enter().type("1000\r\r").press(Key::CtrlBackspace).press(Key::Down, 2).type("\r");
+    console.then([] { EXPECT_THAT(screen_row(7), Not(HasSubstr("1000"))); });
+    leave();
+    EXPECT_THAT(stored_keys(), ElementsAre("1000*", "1000A"));
+    EXPECT_EQ(stored("1000A").ticker, "XYZDK");
+    EXPECT_EQ(stored("1000*").cost, -225);
+}
+
+TEST_F(StrategyWindowTest, DeletesAWholePositionAndNumbersOnAfterOne) {
+    enter().type("\r\rPS" + spread_legs + "\r\r45\r55\r\r").type("\r\rBXVSPX\r480\r");
+    console.type("1000").press(Key::CtrlBackspace).then([] {
+        EXPECT_THAT(screen_text(), Not(HasSubstr("XYZ")));
+    });
+    leave();
+    EXPECT_THAT(stored_keys(), ElementsAre("1001 "));
+}
+
+TEST_F(StrategyWindowTest, AFailedWriteLeavesTheStoredPositionWhole) {
+    enter_all("\r\rPV" + spread_legs + "\r");
+    const std::string path = pm_transactions_name("MAIN") + ".DAT";
+    const std::string before = file_bytes(path);
+    for (int n = 1;; ++n) {
+        std::optional<FileFault> fault;
+        bool struck = false;
+        enter().type("1000\r\r").press(Key::CtrlBackspace).press(Key::Down, 2).then([&] {
+            fault.emplace(n);
+        });
+        console.type("\r").then([&] {
+            struck = fault->struck();
+            fault.reset();
+        });
+        console.set_key_source([] { return Key::Esc; });
+        portfolio::pm_run_manager();
+        if (!struck) break;
+        ASSERT_EQ(file_bytes(path), before) << n;
+        ASSERT_THAT(stored_keys(), ElementsAre("1000*", "1000A", "1000B")) << n;
+    }
+    EXPECT_THAT(stored_keys(), ElementsAre("1000*", "1000A"));
+}
+
+}  // namespace
+}  // namespace zqr::test
