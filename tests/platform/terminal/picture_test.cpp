@@ -39,10 +39,18 @@ TEST(TextPicture, HidesACursorOutsideTheScreen) {
 TEST(LeftOutRow, IsTheOneThatSaysLeast) {
     Picture picture = full_of_text();
     int row = 20;
-    for (const std::u32string_view less : {U"│ 7 │", U"╒═════ Title ═════╕", U"├───┤", U"│   │"}) {
+    for (const std::u32string_view less : {U"│ 7 │", U"╒═════ Title ═════╕", U"│   │", U"├───┤", U""}) {
         put_row(picture, --row, less);
         EXPECT_EQ(choose_left_out_row(picture, std::nullopt), row);
     }
+}
+
+TEST(LeftOutRow, IsNeitherAnEmptyEntryLineNorARowOfAnInnerBox) {
+    Picture picture = full_of_text();
+    for (const int row : {8, 9, 21}) put_row(picture, row, U"│   │");
+    for (const int row : {12, 13}) put_row(picture, row, U"│ │ │ │");
+    for (const int row : {20, 22}) put_row(picture, row, U"├───┤");
+    EXPECT_EQ(choose_left_out_row(picture, 21), 9);
 }
 
 TEST(LeftOutRow, IsNeverThePromptLineOrTheCursorsRow) {
