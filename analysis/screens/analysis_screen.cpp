@@ -41,6 +41,10 @@ void clear(const Rect& area) {
     scr_clear_rect(area, colours().screen_text);
 }
 
+void draw_economics_box() {
+    scr_draw_box(kEconomicsBox, FrameStyle::Single, scr_program_frame(), " Economic Analysis ");
+}
+
 std::string_view trend_title(TickerKind kind) {
     if (kind == TickerKind::None) return " Trend ";
     return kind == TickerKind::Index ? " Market Trend " : " Stock Trend ";
@@ -58,7 +62,7 @@ void ana_draw_analysis_screen() {
     ana_draw_trend_box(TickerKind::None);
     scr_draw_box(kPositionBox, FrameStyle::Single, frame, " Position ");
     scr_draw_box(kSituationBox, FrameStyle::Single, frame, " Situation Data ");
-    scr_draw_box(kEconomicsBox, FrameStyle::Single, frame, " Economic Analysis ");
+    draw_economics_box();
     scr_print_at(kListTitle.row, kListTitle.col, {frame.title, frame.frame.bg}, kListTitle.text);
     scr_print_labels(kLabels, colours().screen_text);
 }
@@ -97,6 +101,7 @@ void ana_show_computing() {
 
 void ana_clear_economics_values() {
     clear(kEconomicsValues);
+    draw_economics_box();  // an amount of ten digits runs into the frame
 }
 
 void ana_clear_put_call_values() {

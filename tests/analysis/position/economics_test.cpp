@@ -209,7 +209,7 @@ TEST_F(EconomicsTest, TheBoxFollowsANewDividendAndStaysEmptyForAnExpiredOption) 
     state.texts.analysis_date = "06/19/95";
     console.then(shows_help(Help::TimeOutOfRange)).press(Key::Esc);
     pos_show_economics(state);
-    EXPECT_THAT(screen_row(12), IsEmpty());
+    EXPECT_EQ(screen_at(12, 57, 21), std::string(21, ' '));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "analysis/help.h"
+#include "analysis/position/economics_box.h"
 #include "analysis/screens/analysis_screen.h"
 #include "analysis/search/search_commands.h"
 #include "analysis/search/strategy_list.h"
@@ -86,6 +87,16 @@ TEST_F(SearchScreensTest, EscStopsASearchAndLeavesNothing) {
     const std::string before = screen_text();
     console.interrupt(Key::Esc, 2);
     strat_search_straight(state, Side::Long);
+    EXPECT_EQ(state.position.leg_count, 0);
+    EXPECT_EQ(screen_text(), before);
+}
+
+TEST_F(SearchScreensTest, AStoppedStrategySearchLeavesNothingAlsoOfFiguresTooLongForTheBox) {
+    const std::string before = screen_text();
+    pos_print_economics({.profit = 1.0e9});
+    console.interrupt(Key::Esc, 2);
+    EXPECT_FALSE(strat_search_strategies(
+        state, std::array{StrategyNumber::BullSpread, StrategyNumber::CoveredCallWrite}));
     EXPECT_EQ(state.position.leg_count, 0);
     EXPECT_EQ(screen_text(), before);
 }
