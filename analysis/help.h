@@ -55,6 +55,18 @@ enum class Help {
     ChoosePosition = 26,
     StrategyInactive = 41,
 
+    // The profit graph
+    GraphDate = 42,
+    GraphIndicatedValue = 43,
+    GraphVolatility = 44,
+    GraphDividend = 45,
+    GraphInterestRate = 46,
+    Graph = 47,
+    GraphAxes = 48,
+    GraphAxesContinued = 49,
+    GraphQuantities = 50,
+    GraphGreeks = 51,
+
     // The transfer to the portfolio
     TransferShares = 5,
     TransferAccount = 52,

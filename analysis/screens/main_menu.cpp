@@ -1,5 +1,6 @@
 #include "analysis/screens/main_menu.h"
 
+#include "analysis/graph/profit_graph.h"
 #include "analysis/help.h"
 #include "analysis/position/economics_box.h"
 #include "analysis/screens/option_rows.h"
@@ -58,6 +59,7 @@ private:
         case 'B': search_straight(Side::Long); break;
         case 'W': search_straight(Side::Short); break;
         case 'S': select_strategy(); break;
+        case 'G': show_graph(); break;
         case 'I': edit_stock_info(); break;
         default: break;
         }
@@ -91,6 +93,10 @@ private:
 
     void select_strategy() {
         if (check_prices()) strat_select_strategy(state_, strategy_flags_text_);
+    }
+
+    void show_graph() const {
+        if (has_position()) pgr_show_graph(state_);
     }
 
     void edit_stock_info() {

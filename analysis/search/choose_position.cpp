@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "analysis/graph/profit_graph.h"
 #include "analysis/help.h"
 #include "analysis/screens/analysis_screen.h"
 #include "analysis/screens/legs_listing.h"
@@ -74,6 +75,7 @@ int strat_browse_candidates(const CandidateList& candidates, AnalysisState& stat
         if (key == Key::Up) move_to(current - 1);
         if (key == Key::Down) move_to(current + 1);
         if (key == Key::F1) hlp_show_message(Help::ChoosePosition);
+        if (txt_upper(key_char(key)) == 'G') pgr_show_graph(state);
     }
 }
 
