@@ -36,9 +36,8 @@ void draw_prompt(const GraphScreen& screen, GraphHelpMode mode, bool paged, std:
 }
 
 void erase_window(const GraphScreen& screen, const Rect& window) {
-    constexpr int kSparedAtFoot = 3;  // pixels
     screen.erase({screen.x_of(window.left - 1), screen.y_of(window.top - 1), screen.x_of(window.right),
-                  screen.y_of(window.bottom) - kSparedAtFoot});
+                  screen.y_of(window.bottom)});
 }
 
 void draw_message(const GraphScreen& screen, const HelpMessage& message) {

@@ -67,6 +67,13 @@ VerticalScale pgr_scale_vertical(const CurveValues& values) {
             .crosses_zero = most > 0.0F && least < 0.0F};
 }
 
+std::string pgr_step_label(const AxisSteps& steps, int point) {
+    constexpr double kTooWideForDecimal = 100.0;
+    const double step = steps[point];
+    if (steps.back() < kTooWideForDecimal && step != std::trunc(step)) return txt_printf("%.1f", step);
+    return std::to_string(saturate<int>(step));
+}
+
 std::vector<Segment> pgr_curve_segments(const CurveValues& values, const VerticalScale& scale,
                                         const Box& plot) {
     const auto point = [&](int i) {

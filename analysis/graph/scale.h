@@ -1,6 +1,6 @@
 #pragma once
 
-// From a curve's values to the labels of the vertical axis and to pixels.
+// From a curve's values to the labels of the axes and to pixels.
 
 #include <optional>
 #include <string>
@@ -33,6 +33,9 @@ struct VerticalScale {
 
 // Round numbers a little beyond the curve's extremes. A value beyond a billion counts as a billion.
 VerticalScale pgr_scale_vertical(const CurveValues& values);
+
+// The number under a point. Below 100 there is room for a decimal; from there on it is cut to a whole one.
+std::string pgr_step_label(const AxisSteps& steps, int point);
 
 // The lines that make up a curve. It is cut off at the top of the plot and lies flat along the bottom.
 std::vector<Segment> pgr_curve_segments(const CurveValues& values, const VerticalScale& scale,

@@ -1,0 +1,72 @@
+#include "analysis/graph/scale.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+namespace zqr::test {
+namespace {
+
+using namespace analysis;
+
+constexpr Box kPlot{70, 126, 470, 306};
+
+CurveValues level(float value, float last) {
+    CurveValues values;
+    values.fill(value);
+    values.back() = last;
+    return values;
+}
+
+TEST(GraphScale, RoundsOutwardToEvenUnits) {
+    struct Case {
+        float least, most;
+        int low, high;
+        std::optional<int> zero_y;
+        std::string_view second_label, last_label;
+    };
+    for (const Case& c : {Case{-1234, 5678, -1400, 5800, 271, "5080", "-1400"},
+                          Case{0, 0, -2, 2, std::nullopt, "1.6", "-2.0"},
+                          Case{2.5, 11.2, 0, 14, std::nullopt, "12.6", "0.0"},
+                          Case{-950, -420, -960, -400, std::nullopt, "-456", "-960"},
+                          Case{-1e12F, 1e30F, -1200000000, 1200000000, 216, "960000000", "-1200000000"}}) {
+        const VerticalScale scale = pgr_scale_vertical(level(c.least, c.most));
+        EXPECT_EQ(scale.low, c.low);
+        EXPECT_EQ(scale.high, c.high);
+        EXPECT_EQ(scale.zero_line_y(kPlot), c.zero_y);
+        EXPECT_EQ(scale.label(1), c.second_label);
+        EXPECT_EQ(scale.label(kScaleDivisions), c.last_label);
+    }
+}
+
+TEST(GraphScale, StepsHaveADecimalWhereThereIsRoom) {
+    AxisSteps steps{0, 58.5, 0, 11};
+    EXPECT_EQ(pgr_step_label(steps, 1), "58.5");
+    EXPECT_EQ(pgr_step_label(steps, 3), "11");
+    steps.back() = 100;
+    EXPECT_EQ(pgr_step_label(steps, 1), "58");
+}
+
+TEST(GraphScale, ACurveIsCutAtTheTopAndFlatAtTheBottom) {
+    const auto segments = pgr_curve_segments({89, 269, 500, 89, -50}, {.high = 180, .low = 0}, kPlot);
+    const auto ends = [&](int i) {
+        return std::array{segments[i].from.x, segments[i].from.y, segments[i].to.x, segments[i].to.y};
+    };
+    EXPECT_THAT(ends(0), testing::ElementsAre(70, 216, 80, 126));
+    EXPECT_THAT(ends(1), testing::ElementsAre(90, 126, 90, 126));
+    EXPECT_THAT(ends(2), testing::ElementsAre(110, 126, 130, 216));
+    EXPECT_THAT(ends(3), testing::ElementsAre(130, 216, 150, 306));
+}
+
+TEST(GraphScale, NoValueLeadsOutOfThePlot) {
+    using Limits = std::numeric_limits<float>;
+    const CurveValues wild{-1e12F, Limits::infinity(), 0, Limits::quiet_NaN(), Limits::lowest(), 3e9F, 1};
+    for (const VerticalScale& scale : {pgr_scale_vertical(wild), pgr_scale_vertical({})}) {
+        for (const auto& [from, to] : pgr_curve_segments(wild, scale, kPlot)) {
+            EXPECT_TRUE(kPlot.contains(from) && kPlot.contains(to));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zqr::test
