@@ -25,6 +25,9 @@ double closing_price(const PositionLeg& leg, double price, double model_value) {
 }  // namespace
 
 Expiry pos_leg_expiry(const PositionLeg& option, const Situation& situation) {
+    // Seen from a later month, an option that has expired would pass for next year's.
+    const DayNumber last_day = opt_years_to_expiry(option.series_code.month, situation.pricing_date).day;
+    if (last_day < situation.analysis_date) return {last_day, 0.0};
     return opt_years_to_expiry(option.series_code.month, situation.analysis_date);
 }
 

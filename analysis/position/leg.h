@@ -35,7 +35,7 @@ constexpr double pos_premium(const PositionLeg& leg) {
     return leg.units * leg.quantity * leg.price;
 }
 
-// When an option leg expires, seen from the analysis date.
+// When an option leg expires, seen from the analysis date. One that has expired by then has 0 years.
 Expiry pos_leg_expiry(const PositionLeg& option, const Situation& situation);
 
 // The money of a trade, negative for a short leg, and its commission. One that cannot be computed is 0.
