@@ -50,6 +50,11 @@ void set_variable(Situation& situation, GraphAxis axis, double x) {
     }
 }
 
+// A position that could not be valued is drawn with neither a profit nor a yield.
+double yield_of(const Economics& economics) {
+    return economics.status == EconomicsStatus::Complete ? economics.position_return : 0.0;
+}
+
 }  // namespace
 
 CurveSource::CurveSource(PositionLegTable position, PositionKind kind, Situation situation)
@@ -87,7 +92,7 @@ double CurveSource::quantity_in(const Situation& situation, GraphFormat format) 
                                  over_time ? Valuation::SinglePriceUntilExpiry : Valuation::SinglePrice);
     };
     switch (format.quantity) {
-    case GraphQuantity::Yield: return economics().position_return;
+    case GraphQuantity::Yield: return yield_of(economics());
     case GraphQuantity::Value: return economics().value;
     case GraphQuantity::Gamma: return pgr_position_greeks(position_, situation).gamma;
     case GraphQuantity::Theta: return pgr_position_greeks(position_, situation).theta;
@@ -101,11 +106,8 @@ Greeks pgr_position_greeks(const PositionLegTable& position, const Situation& si
     Greeks sums;
     for (const PositionLeg& leg : position.legs()) {
         if (is_stock(leg)) continue;
-        // Seen from a later month, an option that has expired would pass for next year's.
-        const DayNumber last_day = opt_years_to_expiry(leg.series_code.month, situation.pricing_date).day;
+        const auto [last_day, years] = pos_leg_expiry(leg, situation);
         if (last_day < situation.analysis_date) continue;
-
-        const double years = pos_leg_expiry(leg, situation).years;
         const ModelResult model =
             mdl_option_value(situation.model_inputs(leg.series_code, situation.indicated_value, years));
         sums.delta += model.delta;

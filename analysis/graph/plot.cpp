@@ -78,7 +78,8 @@ void pgr_draw_scales(const GraphScreen& screen, const AxisSteps& steps, const Ve
     const int colour = screen.colours().graph_curve;
     for (int i = 1; i < kCurvePoints; i += 2) {
         const std::string label = pgr_step_label(steps, i);
-        pgr_draw_number(plot.x1 + i * kPointSpacing + overhang_of(label), plot.y2 + kBelowAxis, colour, label);
+        pgr_draw_number(plot.x1 + i * kPointSpacing + overhang_of(label), plot.y2 + kBelowAxis, colour,
+                        label);
     }
     for (int division = 0; division <= kScaleDivisions; ++division) {
         pgr_draw_number(plot.x1 + kBesideTick.x, plot.y1 + height_of(screen, division) + kBesideTick.y,

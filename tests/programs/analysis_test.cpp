@@ -96,6 +96,21 @@ TEST_F(AnalysisProgram, TheBestPositionOnAnIndexIsSaved) {
     expect_position_on_file(screen, SecurityType::IndexOption);
 }
 
+TEST_F(AnalysisProgram, TheGraphOpensFromTheCandidatesAndFromTheMenu) {
+    TerminalSession session(kCommand);
+    open_ticker(session, "upco");
+    session.type("g").wait_for(kMenuPrompt);  // there is no position yet
+    session.type("s").wait_for("evaluate all active strategies").type("\r").wait_for(" Choose Position ");
+    session.type("g").wait_for("Option - Position Graph").press("Escape").wait_for(" Choose Position ");
+    session.type("\r").wait_for("(I)nactivate").press("Escape").wait_for(kMenuPrompt);
+    const std::string analysis_screen = session.screen();
+
+    session.type("g").wait_for("gain    roi  bep").press("F1").wait_for("breaks even").press("Escape");
+    session.wait_for("(R)eformat Graph").type("r").type("d").type("p").wait_for("(R)eformat Graph");
+    session.press("Escape").wait_for(kMenuPrompt);
+    EXPECT_EQ(session.screen(), analysis_screen);
+}
+
 TEST_F(AnalysisProgram, AnotherFunctionCodeGoesStraightBackToTheMenu) {
     TerminalSession("./ZQRMOD9C.EXE T 1601").wait_for("Main Menu");
 }

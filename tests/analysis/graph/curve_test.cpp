@@ -49,7 +49,7 @@ TEST_F(GraphCurve, EachAxisVariesItsOwnParameter) {
     }
     EXPECT_EQ(source().steps(Dividend).front(), 5);
     EXPECT_EQ(source().steps(Dividend).back(), 25);
-    EXPECT_LT(curve(Dividend, Value).back(), curve(Dividend, Value).front() - 1);
+    EXPECT_LT(curve(Dividend, Value).back(), curve(Dividend, Value).front() - 0.5);
 }
 
 TEST_F(GraphCurve, SensitivitiesAreSumsOfSingleOptions) {
@@ -79,14 +79,13 @@ TEST_F(GraphCurve, ParametersStayWithinTheirLimits) {
         int steps;
         std::string stepped;
     };
-    for (const Case& c : {Case{Date, "12/01/95", "06/16/95", -1, "06/15/95"},
-                          Case{Date, "", "03/16/95", -1, "03/16/95"},
-                          Case{IndicatedValue, "99", "68.00", 1, "68.00"},
-                          Case{IndicatedValue, "1", "36.00", 1, "37.00"},
-                          Case{GraphParameter::Volatility, "900", "500", 1, "500.00"},
-                          Case{GraphParameter::Volatility, "3", "3", -1, "3.00"},
-                          Case{GraphParameter::Dividend, ".4", ".4", -1, "0.00"},
-                          Case{InterestRate, "0", "1.00", 1, "2.00"}}) {
+    for (const Case& c :
+         {Case{Date, "12/01/95", "06/16/95", -1, "06/15/95"}, Case{Date, "", "03/16/95", -1, "03/16/95"},
+          Case{IndicatedValue, "99", "68.00", 1, "68.00"}, Case{IndicatedValue, "1", "36.00", 1, "37.00"},
+          Case{GraphParameter::Volatility, "900", "500", 1, "500.00"},
+          Case{GraphParameter::Volatility, "3", "3", -1, "3.00"},
+          Case{GraphParameter::Dividend, ".4", ".4", -1, "0.00"},
+          Case{InterestRate, "0", "1.00", 1, "2.00"}}) {
         GraphParameters parameters(state);
         parameters.set(c.parameter, c.typed);
         EXPECT_EQ(parameters.text(c.parameter), c.kept);

@@ -80,7 +80,10 @@ TEST_F(ProfitGraphTest, EveryBoardShowsTheGraphAndGivesItBackAfterHelp) {
                                  "47.5", "56.5", "price", "(C)hange Option Parameters"}) {
             console.then(shows(text));
         }
-        console.then(remember()).press(Key::F1).then(shows("Press ESCape to quit.")).then(shows("breaks even"));
+        console.then(remember())
+            .press(Key::F1)
+            .then(shows("Press ESCape to quit."))
+            .then(shows("breaks even"));
         console.press(Key::Esc).then(is_as_remembered()).press(Key::Esc);
         pgr_show_graph(state);
 
@@ -99,9 +102,9 @@ TEST_F(ProfitGraphTest, AnUnknownBoardDrawsNothing) {
 
 TEST_F(ProfitGraphTest, TheCurveLiesWhereItsScaleSays) {
     console.then([] {
-        EXPECT_EQ(gr_read_pixel(90, 302), colours().graph_curve);   // -400 at 47.50
-        EXPECT_EQ(gr_read_pixel(270, 232), colours().graph_curve);  // 0 at 52
-        EXPECT_EQ(gr_read_pixel(450, 128), colours().graph_curve);  // 600 at 56.50
+        EXPECT_EQ(gr_read_pixel(90, 302), colours().graph_curve);     // -400 at 47.50
+        EXPECT_EQ(gr_read_pixel(270, 232), colours().graph_curve);    // 0 at 52
+        EXPECT_EQ(gr_read_pixel(450, 128), colours().graph_curve);    // 600 at 56.50
         EXPECT_EQ(gr_read_pixel(79, 233), colours().screen_text.fg);  // the zero line
     });
     console.press(Key::Esc);
@@ -140,7 +143,7 @@ TEST_F(ProfitGraphTest, EveryFormatCanBeDrawnEvenForAPositionWithoutPrices) {
     for (const char axis : "AIVDT"s) {
         for (const char quantity : "pydgtv"s) console.type("r"s + axis + quantity).then(shows("no figures"));
     }
-    console.type("ray").then(shows("-1200000000")).press(Key::Esc);
+    console.type("ray").then(shows("-2.0")).press(Key::Esc);
     pgr_show_graph(state);
 }
 

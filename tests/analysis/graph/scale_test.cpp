@@ -27,7 +27,7 @@ TEST(GraphScale, RoundsOutwardToEvenUnits) {
     };
     for (const Case& c : {Case{-1234, 5678, -1400, 5800, 271, "5080", "-1400"},
                           Case{0, 0, -2, 2, std::nullopt, "1.6", "-2.0"},
-                          Case{2.5, 11.2, 0, 14, std::nullopt, "12.6", "0.0"},
+                          Case{2.5, 11.2F, 0, 14, std::nullopt, "12.6", "0.0"},
                           Case{-950, -420, -960, -400, std::nullopt, "-456", "-960"},
                           Case{-1e12F, 1e30F, -1200000000, 1200000000, 216, "960000000", "-1200000000"}}) {
         const VerticalScale scale = pgr_scale_vertical(level(c.least, c.most));
