@@ -29,10 +29,14 @@ constexpr std::array<Figure, 10> kDigits{{
 }};
 // clang-format on
 constexpr Figure kMinus{"    ", "    ", "####", "    ", "    "};
+constexpr Figure kThousands{"#   ", "#  #", "# # ", "### ", "#  #"};
+constexpr Figure kMillions{"#   #", "## ##", "# # #", "#   #", "#   #"};
 constexpr Figure kPoint{"   ", "   ", "   ", "   ", " # "};
 
 const Figure& figure_of(char character) {
     if (txt_is_digit(character)) return kDigits[character - '0'];
+    if (character == 'k') return kThousands;
+    if (character == 'M') return kMillions;
     return character == '-' ? kMinus : kPoint;
 }
 

@@ -48,8 +48,14 @@ Segment visible_part(Point from, Point to, int top) {
 }  // namespace
 
 std::string VerticalScale::label(int division) const {
+    constexpr double kThousand = 1.0e3, kMillion = 1.0e6;
+    constexpr double kFewestUnits = 100.0;
+    const double value = high - division * range() / kScaleDivisions;
+    const int magnitude = std::max(std::abs(high), std::abs(low));
+    if (magnitude > kFewestUnits * kMillion) return txt_printf("%.0fM", value / kMillion);
+    if (magnitude > kFewestUnits * kThousand) return txt_printf("%.0fk", value / kThousand);
     const int decimals = std::fmod(range(), kScaleDivisions) == 0.0 ? 0 : 1;
-    return txt_printf("%.*f", decimals, high - division * range() / kScaleDivisions);
+    return txt_printf("%.*f", decimals, value);
 }
 
 std::optional<int> VerticalScale::zero_line_y(const Box& plot) const {

@@ -26,6 +26,7 @@ struct VerticalScale {
     double range() const { return static_cast<double>(high) - low; }
 
     // The value so many divisions below the top. It has a decimal when the divisions are not whole numbers.
+    // Large ones are in thousands (k) or millions (M), which keeps them clear of the axis's name.
     std::string label(int division) const;
 
     std::optional<int> zero_line_y(const Box& plot) const;

@@ -29,7 +29,8 @@ TEST(GraphScale, RoundsOutwardToEvenUnits) {
                           Case{0, 0, -2, 2, std::nullopt, "1.6", "-2.0"},
                           Case{2.5, 11.2F, 0, 14, std::nullopt, "12.6", "0.0"},
                           Case{-950, -420, -960, -400, std::nullopt, "-456", "-960"},
-                          Case{-1e12F, 1e30F, -1200000000, 1200000000, 216, "960000000", "-1200000000"}}) {
+                          Case{-1e12F, 1e30F, -1200000000, 1200000000, 216, "960M", "-1200M"},
+                          Case{-50000, 2100000, -200000, 2200000, 291, "1960k", "-200k"}}) {
         const VerticalScale scale = pgr_scale_vertical(level(c.least, c.most));
         EXPECT_EQ(scale.low, c.low);
         EXPECT_EQ(scale.high, c.high);
