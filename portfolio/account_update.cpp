@@ -36,8 +36,9 @@ bool visit_records(IndexedFile& file, const std::function<bool(Transaction&)>& v
     std::string previous_key;
     for (auto entry = file.first(); entry; entry = file.next()) {
         Transaction transaction = pm_decode_transaction(*entry);
-        if (transaction.key.text() != entry->key || entry->key <= previous_key || !visit(transaction))
+        if (transaction.key.text() != entry->key || entry->key <= previous_key || !visit(transaction)) {
             return false;
+        }
         previous_key = entry->key;
     }
     return !file.failed();

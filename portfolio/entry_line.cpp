@@ -8,6 +8,7 @@
 #include "portfolio/entry_rules.h"
 #include "portfolio/field_input.h"
 #include "portfolio/help.h"
+#include "portfolio/strategy_rules.h"
 #include "portfolio/strategy_window.h"
 
 namespace zqr::portfolio {
@@ -15,8 +16,8 @@ namespace {
 
 constexpr int kEntryRow = 21;
 
-// By EntryField. The cost, between the fees and the stop, is worked out and only shown.
-constexpr std::array<FieldDesc, 10> kFields{{
+// By EntryField.
+constexpr std::array<FieldDesc, 11> kFields{{
     {.col = 2,
      .size = 5,
      .type = FieldType::Digits,
@@ -74,6 +75,7 @@ constexpr std::array<FieldDesc, 10> kFields{{
      .type = FieldType::Decimal,
      .help = Help::Fees,
      .prompt = "Fees/Commissions: Transaction fees/commissions or F1 for help."},
+    {.col = 56, .size = 11, .type = FieldType::Price, .help = Help::Cost, .prompt = "Cost: F1 for help."},
     {.col = 67,
      .size = 11,
      .type = FieldType::Price,
@@ -160,13 +162,13 @@ private:
         return true;
     }
 
-    // Returns the field to go on with. Only moving on from the last one stores the transaction.
+    // Returns the field to go on with. Nothing is stored before a move leads to the number field.
     EntryField visit(EntryField field) {
         show_line(draft_.record);
         switch (field == EntryField::Strategy ? run_strategy_window(draft_, account_.account)
                                               : fill_in(field)) {
         case Move::Forward: return move_on(field);
-        case Move::Back: return field_before(field, draft_);
+        case Move::Back: return move_back(field);
         case Move::Delete: return remove() ? EntryField::Number : field;
         case Move::Cancel: return EntryField::Number;
         default: return field;
@@ -201,14 +203,23 @@ private:
         return next != EntryField::Number || store() ? next : field;
     }
 
+    // A new transaction that is left backwards was never finished, and is dropped.
+    EntryField move_back(EntryField field) {
+        const EntryField before = field_before(field, draft_);
+        if (before != EntryField::Number || !draft_.exists) return before;
+        const bool complete = !draft_.is_strategy() || is_complete_strategy(draft_);
+        return complete && store() ? before : field;
+    }
+
     bool store() {
         const std::optional<TransactionRecord> stored = store_draft(draft_, account_);
         if (!stored) {
             hlp_show_message(Help::NotStored);
             return false;
         }
-        if (stored->stop_type == StopType::TrendLine && lacks_trend_lines(*stored))
+        if (stored->stop_type == StopType::TrendLine && lacks_trend_lines(*stored)) {
             hlp_show_message(Help::NoTrendLines);
+        }
         if (draft_.restarts) list_.set_oldest_price_date(stored->last_update);
         if (draft_.exists) {
             list_.show_changed(draft_.key);

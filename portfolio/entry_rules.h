@@ -7,8 +7,21 @@
 
 namespace zqr::portfolio {
 
-// Strategy stands for the whole strategy window.
-enum class EntryField { Number, Date, Kind, Issue, StopType, Ticker, Price, Quantity, Fees, Stop, Strategy };
+// Strategy stands for the whole strategy window. The cost is worked out, so the cursor passes over it.
+enum class EntryField {
+    Number,
+    Date,
+    Kind,
+    Issue,
+    StopType,
+    Ticker,
+    Price,
+    Quantity,
+    Fees,
+    Cost,
+    Stop,
+    Strategy
+};
 
 // Number, when the transaction is complete.
 EntryField field_after(EntryField field, const Draft& draft);

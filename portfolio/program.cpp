@@ -20,8 +20,9 @@ void run_function(const CommandLine& command_line) {
     com_free_tables();
 }
 
+// A program's name is found in any letter case.
 void return_to_menu(const CommandLine& command_line) {
-    prog_load_function(kMenuProgram, txt_printf("T %s 0", command_line.argument(2).c_str()));
+    prog_load_function("zqr.exe", txt_printf("T %s 0", command_line.argument(2).c_str()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "portfolio/strategy_rules.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "lib/calendar/market_calendar.h"
 #include "lib/text/text.h"
@@ -80,12 +81,13 @@ void accept_issue(SecurityType issue, TransactionRecord& leg) {
 
 StrategyVerdict accept_ticker(const std::string& ticker, int index, Draft& draft) {
     TransactionRecord& leg = draft.strategy.legs[index];
-    TransactionRecord renamed = leg;
-    renamed.ticker = ticker;
+    const TransactionRecord before = leg;
+    leg.ticker = ticker;
     StrategyVerdict verdict;
-    if (!look_up_ticker(renamed)) verdict.notices.push_back(Help::OptionNotListed);
-    if (ticker != leg.ticker) {
-        leg = renamed;
+    if (!look_up_ticker(leg)) verdict.notices.push_back(Help::OptionNotListed);
+    if (ticker == before.ticker) {
+        leg.units = before.units;  // until the price is accepted
+    } else {
         leg.reset_prices();
     }
     if (index == 0 && watches_underlying(draft.record.stop_type)) {
@@ -104,6 +106,16 @@ StrategyVerdict accept_price(double price, TransactionRecord& record) {
         record.reset_prices();
     }
     return {};
+}
+
+// An option that is in no list keeps its units, since only the user knows them.
+StrategyVerdict accept_leg_price(double price, TransactionRecord& leg) {
+    StrategyVerdict verdict = accept_price(price, leg);
+    if (verdict.accepted && is_option(leg.issue)) {
+        const OptionInfoRec info = pm_read_option_info(leg.ticker);
+        if (info.listed) leg.units = info.option.multiplier;
+    }
+    return verdict;
 }
 
 // The legs may have changed without the first one's ticker being passed.
@@ -130,7 +142,7 @@ StrategyVerdict store_input(StrategyPlace place, const FieldResult& input, Draft
     case Field::Issue: accept_issue(SecurityType{letter}, leg); break;
     case Field::Ticker: return accept_ticker(input.text, place.leg, draft);
     case Field::Quantity: leg.quantity = saturate<std::int16_t>(input.value); break;
-    case Field::Price: return accept_price(input.value, leg);
+    case Field::Price: return accept_leg_price(input.value, leg);
     case Field::Units: leg.units = saturate<std::int16_t>(input.value); break;
     case Field::Type: return accept_type(draft);
     case Field::UnderlyingPrice: return accept_price(input.value, draft.strategy.underlying);
@@ -244,6 +256,15 @@ void sum_up_legs(Draft& draft) {
         header.fees += leg.fees;
     }
     header.cost = header.price + header.fees;
+}
+
+bool is_complete_strategy(const Draft& draft) {
+    if (after_legs(draft.strategy).on_leg()) return false;
+    const TransactionRecord& underlying = draft.strategy.underlying;
+    if (is_range(draft.record.stop_type)) {
+        return underlying.stop > 0.0 && underlying.stop <= underlying.second_stop;
+    }
+    return !watches_underlying(draft.record.stop_type) || !underlying.ticker.empty();
 }
 
 void delete_leg(int leg, StrategyLegs& strategy) {

@@ -2,7 +2,6 @@
 
 // What the strategy window's fields do to a position, and which field comes next. This draws nothing.
 
-#include <optional>
 #include <vector>
 
 #include "portfolio/draft.h"
@@ -40,6 +39,9 @@ double leg_amount(const TransactionRecord& leg);
 
 // Makes the header one unit of the whole position, at the legs' total and with their fees.
 void sum_up_legs(Draft& draft);
+
+// Whether no leg is half entered and the stop has all that it watches.
+bool is_complete_strategy(const Draft& draft);
 
 // The following legs move up.
 void delete_leg(int leg, StrategyLegs& strategy);

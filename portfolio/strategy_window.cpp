@@ -124,11 +124,13 @@ void print_leg_row(int row, ColourPair colours, const LegTexts& texts) {
 void draw_window(StopType stop_type) {
     const ColourPair text = colours().screen_text;
     scr_open_window(kWindow, FrameStyle::DoubleAcross, scr_program_frame(), " Enter Strategy Position ");
-    for (const int row : kDividerRows)
+    for (const int row : kDividerRows) {
         scr_draw_separator(row, kWindow.left, kWindow.width() - 1, colours().window_frame);
+    }
     print_leg_row(kHeadingRow, text, {"t", "i", "ticker", "qty", "price", "u/c", "amount"});
-    for (int i = 0; i < kMaxLegs; ++i)
+    for (int i = 0; i < kMaxLegs; ++i) {
         scr_print_at(kFirstLegRow + i, kLegNumberColumn, text, txt_printf("%d.)", i + 1));
+    }
     scr_print_labels(kLabels, text);
     if (watches_underlying(stop_type)) scr_print_labels(kUnderlyingLabels, text);
     if (is_range(stop_type)) scr_print_labels(kRangeLabels, text);
@@ -167,8 +169,9 @@ void show_underlying(const Draft& draft) {
         const double price = field_content({field}, draft).value;
         fld_show(describe({field}), shown, price == 0.0 ? "" : price_text(price, underlying));
     }
-    if (is_range(draft.record.stop_type))
+    if (is_range(draft.record.stop_type)) {
         fld_show(describe({StrategyField::Range}), shown, letter_text(draft.record.stop_type));
+    }
 }
 
 class StrategyWindow {

@@ -89,8 +89,9 @@ void TransactionList::draw_row(int row, const Transaction& transaction) {
     scr_print_at(row, kTransactionColumn, colours().field_display, transaction_text(record));
     print_figures(row, colours().field_display, key.is_main() ? figures_text(columns_, record) : "");
     if (key.is_main() && columns_ == ColumnSet::StopLoss) print_action(row, record.action);
-    if (record.last_update != 0 && record.last_update < oldest_price_date_)
+    if (record.last_update != 0 && record.last_update < oldest_price_date_) {
         set_oldest_price_date(record.last_update);
+    }
 }
 
 void TransactionList::scroll(bool (&step)(BrowseList&), int rows) {

@@ -74,7 +74,7 @@ constexpr int kNumberRow = 9, kNumberCol = 20, kTextRow = 10, kFirstDetailRow = 
 
 constexpr auto kLabels = std::to_array<Label>({
     {kNumberRow, kTextCol, "Error Number: "},
-    {kKeyPromptRow, 23, "Press any key to exit help message."},
+    {kKeyPromptRow, 23, kAnyKeyPrompt},
 });
 
 std::string_view error_text(int number) {

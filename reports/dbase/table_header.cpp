@@ -33,8 +33,9 @@ std::optional<std::vector<DbField>> decode_fields(ConstBytes rest, std::size_t r
         offset += width;
         rest = rest.subspan(descriptor::kSize);
     }
-    if (fields.empty() || fil_get_char(rest, 0) != kEndOfFields || offset != record_length)
+    if (fields.empty() || fil_get_char(rest, 0) != kEndOfFields || offset != record_length) {
         return std::nullopt;
+    }
     return fields;
 }
 

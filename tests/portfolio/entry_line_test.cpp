@@ -58,6 +58,34 @@ TEST_F(EntryLineTest, WorksOutCostAndStopForEachIssue) {
     }
 }
 
+TEST_F(EntryLineTest, ChangesEachIssueToEachOfItsStopsAndDeletesIt) {
+    add_level_trend_lines(48, 60);
+    const struct {
+        const char* entered;
+        const char* changed;  // from the kind of stop on
+        double cost, stop;
+    } cases[] = {
+        {"BSVXYZ\r50\r10\r\r", "F51\r20\r\r47\r", 1045, 47},
+        {"BSFXYZ\r50\r10\r\r47\r", "T\r\r\r", 525, 48},
+        {"SSTXYZ\r50\r10\r\r", "V\r\r10\r", 490, 55},
+        {"BEVXYZDJ\r4\r2\r\r", "F\r3\r\r2 1/2", 1225, 2.5},
+        {"SEFXYZDJ\r4\r2\r\r6\r", "TV6\r\r\r", 1175, 5},  // no trend line for an option
+        {"BIVXYZDJ\r4\r1\r\r", "F\r\r\r3\r", 425, 3},
+        {"BXVXYZ\r50\r", "F52\r46\r", 52, 46},
+        {"BXFXYZ\r50\r46\r", "T\r", 50, 48},
+        {"BXTXYZ\r50\r", "V\r", 50, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entered);
+        enter_all("\r\r"s + c.entered + "1000\r" + c.changed);
+        EXPECT_DOUBLE_EQ(stored("1000").cost, c.cost);
+        EXPECT_DOUBLE_EQ(stored("1000").stop, c.stop);
+        enter().type("1000").press(Key::CtrlBackspace);
+        leave();
+        EXPECT_THAT(stored_keys(), IsEmpty());
+    }
+}
+
 TEST_F(EntryLineTest, AsksForTheUnitsOfAnUnlistedOption) {
     enter().type("\r\rBEVXYZDZ\r").then(shows_help(Help::OptionNotListed)).press(Key::Esc);
     console.then(shows(" Number of Contracts ")).type("0\r").then(shows("Ticker Symbol:"));
@@ -102,6 +130,13 @@ TEST_F(EntryLineTest, StoresNothingThatWasNotFinished) {
     leave();
     EXPECT_THAT(stored_keys(), ElementsAre("1000 "));
     EXPECT_EQ(stored("1000"), before);
+}
+
+TEST_F(EntryLineTest, LeftFromTheDateStoresAListedTransaction) {
+    add_stock(1000);
+    enter().type("1000030195").press(Key::Left, 2);
+    leave();
+    EXPECT_EQ(stored("1000").date, date(1995, 3, 1));
 }
 
 TEST_F(EntryLineTest, AChangedKindLeavesNothingOfTheStrategy) {

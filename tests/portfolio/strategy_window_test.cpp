@@ -64,6 +64,31 @@ TEST_F(StrategyWindowTest, StoresFourLegsWithTheirTotals) {
                                                   .display_type = PriceType::Fraction}));
 }
 
+TEST_F(StrategyWindowTest, ChangesFourLegsUnderEachKindOfStopAndDeletesThem) {
+    add_level_trend_lines(48, 60);
+    const std::string legs = "BEXYZDJ\r1\r4\r\rSEXYZDK\r1\r2\r\rBEXYZPJ\r1\r3\r\rSEXYZPI\r1\r1\r\r";
+    const struct {
+        std::string letter, below_legs;
+        double stop;
+        const char* action;
+    } cases[] = {
+        {"F", "\r450\r", 450, "HP"},      {"V", "\r", 720, "HP"},           {"T", "\r\r", 48, "HP"},
+        {"S", "\r\r45\r52\rO", 52, "HP"}, {"S", "\r\r49\r55\rB", 49, "CP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.letter + c.below_legs);
+        enter().type("\r\rP" + c.letter + legs + c.below_legs);
+        console.type("1000\r\r\r\r\r2").press(Key::Down, 4).type(c.below_legs);
+        leave();
+        EXPECT_EQ(stored("1000*").cost, 900);
+        EXPECT_DOUBLE_EQ(stored("1000*").stop, c.stop);
+        EXPECT_EQ(stored("1000*").action, c.action);
+        enter().type("1000").press(Key::CtrlBackspace);
+        leave();
+        EXPECT_THAT(stored_keys(), IsEmpty());
+    }
+}
+
 TEST_F(StrategyWindowTest, TakesARangeInOrderAndDropsItWithItsStop) {
     enter().type("\r\rPS" + spread_legs + "\r").then(shows("Underlying: XYZ                   Price: 50.00"));
     console.type("\r0\r110\r90\r").then(shows_help(Help::StopsSwapped)).press(Key::Esc).type("B");
@@ -113,6 +138,31 @@ TEST_F(StrategyWindowTest, NoWayLeadsPastAnUnfinishedLeg) {
     console.type("50\r").press(Key::Up).type("SEXYZDK\r1\r1.25\r\r\r\r");
     leave();
     EXPECT_EQ(stored("1000*").cost, 4925);
+}
+
+TEST_F(StrategyWindowTest, LeftFromTheDateStoresOnlyACompletePosition) {
+    enter_all("\r\rPV" + spread_legs + "\r");
+    const TransactionRecord before = stored("1000*");
+    for (const std::string stop : {"S", "T"}) {
+        enter().type("1000\r" + stop).press(Key::Left, 2).then(shows("Transaction date:")).press(Key::Esc);
+        leave();
+    }
+    enter().type("1000\r\r").press(Key::Down, 2).type("BSX").press(Key::Left, 7);
+    console.then(shows("Transaction date:")).press(Key::Esc);
+    leave();
+    EXPECT_EQ(stored("1000*"), before);
+
+    enter().type("1000\r\r").press(Key::CtrlBackspace).press(Key::Left, 2);
+    leave();
+    EXPECT_THAT(stored_keys(), ElementsAre("1000*", "1000A"));
+}
+
+TEST_F(StrategyWindowTest, OnlyAListedOptionTakesItsUnitsAnewWithItsPrice) {
+    enter().type("\r\rPVBEXYZDJ\r1\r2\r150").type("BEXYZDZ\r").press(Key::Esc).type("1\r2\r150\r\r");
+    console.type("1000\r\r").type("\r\r\r\r\r\r").type("\r\r\r").press(Key::Esc).type("\r\r\r\r\r");
+    leave();
+    EXPECT_EQ(stored("1000A").units, 100);
+    EXPECT_EQ(stored("1000B").units, 150);
 }
 
 TEST_F(StrategyWindowTest, DeletesALegOnlyWhenThePositionIsStored) {
