@@ -1,7 +1,9 @@
 #include "tests/support/file_fault.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace zqr::test {
@@ -15,9 +17,17 @@ bool call_fails() {
     return true;
 }
 
+// How many bytes of a write there is room for.
+size_t room_for(int descriptor, size_t count, off_t offset) {
+    struct stat status {};
+    if (planned_fault == nullptr || !planned_fault->disk_is_full() || fstat(descriptor, &status) != 0)
+        return count;
+    return std::clamp<off_t>(status.st_size - offset, 0, static_cast<off_t>(count));
+}
+
 }  // namespace
 
-FileFault::FileFault(int n) : failing_call_(n) {
+FileFault::FileFault(int n, Kind kind) : failing_call_(n), kind_(kind) {
     planned_fault = this;
 }
 
@@ -34,7 +44,11 @@ ssize_t __real_pwrite(int descriptor, const void* bytes, size_t count, off_t off
 int __real_rename(const char* from, const char* to);
 
 ssize_t __wrap_pwrite(int descriptor, const void* bytes, size_t count, off_t offset) {
-    return zqr::test::call_fails() ? -1 : __real_pwrite(descriptor, bytes, count, offset);
+    if (zqr::test::call_fails()) return -1;
+    const size_t room = zqr::test::room_for(descriptor, count, offset);
+    if (room > 0 || count == 0) return __real_pwrite(descriptor, bytes, room, offset);
+    errno = ENOSPC;
+    return -1;
 }
 
 int __wrap_rename(const char* from, const char* to) {

@@ -8,7 +8,12 @@ namespace zqr::test {
 //     for (int n = 1;; ++n) { const FileFault fault(n); ...; if (!fault.struck()) break; }
 class FileFault {
 public:
-    explicit FileFault(int n);
+    enum class Kind {
+        Once,
+        DiskStaysFull,  // from the n-th call on, every write stops at the end that its file has
+    };
+
+    explicit FileFault(int n, Kind kind = Kind::Once);
     ~FileFault();
     FileFault(const FileFault&) = delete;
     FileFault& operator=(const FileFault&) = delete;
@@ -16,10 +21,13 @@ public:
     bool struck() const { return calls_ >= failing_call_; }
 
     // Counts a call and tells whether it is the one to fail.
-    bool strikes() const { return ++calls_ == failing_call_; }
+    bool strikes() const { return ++calls_ == failing_call_ && kind_ == Kind::Once; }
+
+    bool disk_is_full() const { return kind_ == Kind::DiskStaysFull && struck(); }
 
 private:
     int failing_call_;
+    Kind kind_;
     mutable int calls_ = 0;
 };
 
