@@ -1,6 +1,8 @@
-// Every main path, with its n-th write failing, for every n.
+// Every main path, with its n-th write failing, for some n spread over all its writes.
+// ZQR_SOAK multiplies how many are tried; 200 is enough for every n.
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "lib/text/text.h"
@@ -16,6 +18,8 @@
 
 namespace zqr::test {
 namespace {
+
+constexpr int kWritesTried = 5;
 
 // What the user has stored, in parts of which each must change as a whole or not at all.
 using Books = std::map<std::string, std::string>;
@@ -102,31 +106,39 @@ protected:
         load_used_sample(console);
         start_ = take_snapshot();
         before_ = read_books();
-        walk(console, GetParam());
+        writes_ = count_writes();
         end_ = take_snapshot();
         after_ = read_books();
     }
 
-    void fail_each_write(FileFault::Kind kind) {
-        for (int n = 1; !HasFailure(); ++n) {
+    void fail_writes(FileFault::Kind kind, AfterMessage after_message) {
+        ASSERT_GT(writes_, 0);
+        const int tries = std::min(kWritesTried * soak_factor(), writes_);
+        for (int i = 1; i <= tries && !HasFailure(); ++i) {
+            const int n = i * writes_ / tries;
             SCOPED_TRACE("write " + std::to_string(n));
             restore(start_);
-            Walk done;
-            {
-                const FileFault fault(n, kind);
-                done = walk(console, GetParam());
-                if (!fault.struck()) {
-                    RecordProperty("writes", n - 1);
-                    EXPECT_GT(n, 1);
-                    return;
-                }
-            }
-            if (!reports_error(done)) expect_all_done();
+            if (!reports_error(walk_with_fault(n, kind, after_message))) expect_all_done();
             expect_nothing_lost();
         }
+        RecordProperty("writes", writes_);
+        RecordProperty("tried", tries);
     }
 
 private:
+    int count_writes() {
+        const FileFault never(std::numeric_limits<int>::max());
+        walk(console, GetParam());
+        return never.calls();
+    }
+
+    Walk walk_with_fault(int n, FileFault::Kind kind, AfterMessage after_message) {
+        const FileFault fault(n, kind);
+        const Walk done = walk(console, GetParam(), after_message);
+        EXPECT_TRUE(fault.struck());
+        return done;
+    }
+
     // Only the last account, the last ticker and the holidays are saved without a word when that fails.
     void expect_all_done() const {
         std::set<std::string> undone = differences(take_snapshot(), end_);
@@ -145,16 +157,18 @@ private:
         }
     }
 
+    int writes_ = 0;
     Snapshot start_, end_;
     Books before_, after_;
 };
 
 TEST_P(FailedWrites, OneFailureIsReportedAndLosesNothing) {
-    fail_each_write(FileFault::Kind::Once);
+    // Opening an indexed file writes to it. Going on without the commissions, say, would store other figures.
+    fail_writes(FileFault::Kind::Once, AfterMessage::Leave);
 }
 
 TEST_P(FailedWrites, ADiskThatStaysFullLosesNothing) {
-    fail_each_write(FileFault::Kind::DiskStaysFull);
+    fail_writes(FileFault::Kind::DiskStaysFull, AfterMessage::GoOn);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailedWrites, ::testing::ValuesIn(main_paths()),

@@ -81,7 +81,7 @@ Steps compute_volatility(const std::string& ticker) {
 constexpr std::string_view kNumber = "Transaction number:", kDate = "Transaction date:";
 
 Steps in_account(const std::string& account, const Steps& steps) {
-    return Steps{{"Account code:", account + "\r"}, {kNumber, "+++"}} + steps;
+    return Steps{{"Account code:", account}, {kNumber, "+++"}} + steps;
 }
 
 const Steps buy_stock{
@@ -105,7 +105,8 @@ const Steps all_accounts{{"Enter for all", "\r"}};
 
 class Guide {
 public:
-    explicit Guide(const Steps& steps) : next_(steps.begin()), end_(steps.end()) {}
+    Guide(const Steps& steps, AfterMessage after_message)
+        : next_(steps.begin()), end_(steps.end()), after_message_(after_message) {}
 
     Key next_key() {
         const std::string screen = screen_text();
@@ -116,6 +117,7 @@ public:
             walk_.messages.push_back(screen);
             return Key::Space;
         }
+        if (after_message_ == AfterMessage::Leave && !walk_.messages.empty()) return escape(screen);
         if (keys_.empty()) {
             const auto step = std::find_if(next_, end_, [&](const PathStep& s) { return shown(s.prompt); });
             if (step == end_) return escape(screen);
@@ -154,6 +156,7 @@ private:
     }
 
     Steps::const_iterator next_, end_;
+    AfterMessage after_message_;
     std::deque<char> keys_;
     int escapes_ = 0;
     Walk walk_;
@@ -182,10 +185,10 @@ const std::vector<MainPath>& main_paths() {
         {"MarginCriteria", kMarginCriteria, {{"(Y)es or (N)o", "n8.1\r" + esc}}},
         {"SelectionCriteria", kSelectionCriteria, {{"low short market", "2\r" + esc}}},
         {"FirstTransaction", kManager, in_account("small", buy_stock)},
-        {"OptionTransaction", kManager, in_account("main", write_option)},
-        {"StrategyPosition", kManager, in_account("main", enter_spread)},
-        {"ChangedTransaction", kManager, in_account("main", change_stock)},
-        {"DeletedPosition", kManager, in_account("main", delete_spread)},
+        {"OptionTransaction", kManager, in_account("main\r", write_option)},
+        {"StrategyPosition", kManager, in_account("main\r", enter_spread)},
+        {"ChangedTransaction", kManager, in_account("main\r", change_stock)},
+        {"DeletedPosition", kManager, in_account("main\r", delete_spread)},
         {"Update", kUpdate, all_accounts},
         {"Reorganise", kReorganise, all_accounts},
         {"Reports", kReports, {}},
@@ -213,15 +216,16 @@ void load_used_sample(platform::MemoryConsole& console) {
     };
     use(kMarginCriteria, {{"(Y)es or (N)o", "n" + esc}});
     use(kSelectionCriteria, {{"low short market", "1\r" + esc}});
-    use(kManager, in_account("main", buy_stock + write_option + enter_spread));
+    use(kManager, in_account("main\r", buy_stock + write_option + enter_spread));
     use(kAnalysis,
         open_analysis("upco") + Steps{{kMenu, "s"}, {kStrategies, esc}} + search_straight("w") + transfer);
     use(kAnalysis, open_analysis("broad"));
     use(kReports, {});
 }
 
-Walk walk(platform::MemoryConsole& console, const MainPath& path) {
-    Guide guide(path.steps);
+Walk walk(platform::MemoryConsole& console, const MainPath& path, AfterMessage after_message) {
+    scr_clear_screen();
+    Guide guide(path.steps, after_message);
     console.set_key_source([&guide] { return guide.next_key(); });
     run_function(path.function);
     console.set_key_source({});

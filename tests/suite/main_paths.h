@@ -40,8 +40,11 @@ struct Walk {
     std::vector<std::string_view> missed_steps;  // by their prompts
 };
 
+enum class AfterMessage { GoOn, Leave };
+
 // Runs the path's function. Messages are closed, steps that the program leaves out are passed over, and any
 // other screen is left with Esc. A program that cannot be left so is aborted.
-Walk walk(platform::MemoryConsole& console, const MainPath& path);
+Walk walk(platform::MemoryConsole& console, const MainPath& path,
+          AfterMessage after_message = AfterMessage::GoOn);
 
 }  // namespace zqr::test

@@ -18,6 +18,7 @@ public:
     FileFault(const FileFault&) = delete;
     FileFault& operator=(const FileFault&) = delete;
 
+    int calls() const { return calls_; }
     bool struck() const { return calls_ >= failing_call_; }
 
     // Counts a call and tells whether it is the one to fail.
