@@ -1,14 +1,14 @@
 // Every main path, with one of the files that it uses missing, empty, cut short or changed at random.
 // ZQR_SOAK multiplies the number of cases. A path's name and the number of a case are its seed.
 
-#include <sys/resource.h>
+#include <sys/mman.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <random>
@@ -21,7 +21,7 @@
 namespace zqr::test {
 namespace {
 
-constexpr rlim_t kMostProcessorSeconds = 20;
+constexpr int kMostProcessorSeconds = 20;
 
 enum class Damage { Missing, Empty, CutShort, Bytes, Words, Doubles, Texts, Pages };
 constexpr auto kDamageNames =
@@ -138,57 +138,75 @@ private:
 
 class DamagedFiles : public SuiteTest, public ::testing::WithParamInterface<MainPath> {
 protected:
-    DamagedFiles() { load_used_sample(console); }
+    DamagedFiles() {
+        load_used_sample(console);
+        sound_ = take_snapshot();
+    }
 
     // Those that the path uses when all are sound.
-    std::vector<std::string> files_used(const Snapshot& sound) {
+    void find_files() {
         const FileWatch watch;
         const Walk done = walk(console, GetParam());
         EXPECT_THAT(done.missed_steps, IsEmpty());
         EXPECT_THAT(done.messages, IsEmpty());
-
-        std::vector<std::string> files;
         for (const std::string& path : watch.accessed_files()) {
-            if (sound.contains(path)) files.push_back(path);
+            if (sound_.contains(path)) files.push_back(path);
         }
-        return files;
     }
 
-    // In a process of its own, so that a crash or a hang ends only this case. Empty when all went well.
-    std::string trouble_on_the_path() {
+    // In a process of its own, so that a crash or a hang can be reported with its case. Returns the next
+    // case.
+    int run_until_trouble(int first, int end) {
+        void* const shared =
+            mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        int& n = *static_cast<int*>(shared);
+        n = first;
         std::fflush(nullptr);
         const pid_t child = fork();
         if (child == 0) {
-            const rlimit processor_time{kMostProcessorSeconds, kMostProcessorSeconds + 1};
-            setrlimit(RLIMIT_CPU, &processor_time);
-            walk(console, GetParam());
-            _exit(kWalked);
+            for (; n < end; ++n) run_case(n);
+            _exit(EXIT_SUCCESS);
         }
         int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child) return "could not be run";
-        if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGXCPU ? "hangs" : strsignal(WTERMSIG(status));
-        return WEXITSTATUS(status) == kWalked ? "" : "ends before its time";
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        if (n < end) {
+            const bool hangs = WIFSIGNALED(status) && WTERMSIG(status) == SIGPROF;
+            ADD_FAILURE() << "Case " << n << (hangs ? " hangs: " : " crashes: ") << set_up_case(n);
+        }
+        const int next = n + 1;
+        munmap(shared, sizeof(int));
+        return next;
     }
 
+    std::vector<std::string> files;
+
 private:
-    static constexpr int kWalked = 77;  // a status that no program ends with
+    // Returns what was done to which file. The paths begin with different files and kinds of damage.
+    std::string set_up_case(int n) const {
+        const std::size_t shift = GetParam().name.size();
+        const std::size_t file = (n + shift) % files.size();
+        Vandal vandal(GetParam().name, n);
+        const Damage damage = vandal.choose(n / files.size(), file + shift);
+        restore(sound_);
+        vandal.damage(files[file], sound_.at(files[file]), damage);
+        return (files[file] + ", ").append(kDamageNames[static_cast<int>(damage)]);
+    }
+
+    void run_case(int n) {
+        set_up_case(n);
+        const itimerval patience{.it_value = {.tv_sec = kMostProcessorSeconds}};
+        setitimer(ITIMER_PROF, &patience, nullptr);
+        walk(console, GetParam());
+    }
+
+    Snapshot sound_;
 };
 
 TEST_P(DamagedFiles, NeitherCrashNorHang) {
-    const Snapshot sound = take_snapshot();
-    const std::vector<std::string> files = files_used(sound);
+    find_files();
     ASSERT_THAT(files, Not(IsEmpty()));
-
     const int cases = static_cast<int>(files.size()) * soak_factor();
-    for (int n = 0; n < cases; ++n) {
-        restore(sound);
-        const std::string& path = files[n % files.size()];
-        Vandal vandal(GetParam().name, n);
-        const Damage damage = vandal.choose(n / files.size(), n % files.size() + GetParam().name.size());
-        vandal.damage(path, sound.at(path), damage);
-        EXPECT_EQ(trouble_on_the_path(), "")
-            << "case " << n << ": " << path << ", " << kDamageNames[static_cast<int>(damage)];
-    }
+    for (int n = 0; n < cases;) n = run_until_trouble(n, cases);
     RecordProperty("cases", cases);
     RecordProperty("files", ::testing::PrintToString(files));
 }
