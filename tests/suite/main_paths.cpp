@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "lib/settings/settings.h"
+#include "optmodel/criteria_files.h"
 #include "tests/support/market_fixture.h"
 #include "tests/support/report_fixture.h"
 #include "tests/support/sample_data.h"
@@ -74,6 +75,16 @@ Steps enter_prices(const std::string& day) {
 
 Steps compute_volatility(const std::string& ticker) {
     return {{"Enter the ticker symbol", ticker + "\r"}, {"First Date to", "\r"}, {"Last Date to", "\r"}};
+}
+
+// --- The criteria
+
+// The form cannot be left while a pair of its limits makes no sense. Ctrl-Enter takes a limit away.
+Steps edit_selection() {
+    constexpr std::string_view kFirstField = "low short market";
+    std::string lift_limits;
+    for (int i = 0; i < SelectionCriteriaFile::kValueCount; ++i) lift_limits += ctrl_enter + "\r";
+    return {{kFirstField, "2\r" + esc}, {kFirstField, lift_limits + esc, true}};
 }
 
 // --- The portfolio
@@ -183,7 +194,7 @@ const std::vector<MainPath>& main_paths() {
         {"OneVolatility", kVolatility, compute_volatility("upco") + Steps{{"(N)o to save", "y"}}},
         {"AllVolatilities", kVolatility, compute_volatility("")},
         {"MarginCriteria", kMarginCriteria, {{"(Y)es or (N)o", "n8.1\r" + esc}}},
-        {"SelectionCriteria", kSelectionCriteria, {{"low short market", "2\r" + esc}}},
+        {"SelectionCriteria", kSelectionCriteria, edit_selection()},
         {"FirstTransaction", kManager, in_account("small", buy_stock)},
         {"OptionTransaction", kManager, in_account("main\r", write_option)},
         {"StrategyPosition", kManager, in_account("main\r", enter_spread)},
