@@ -67,8 +67,8 @@ Steps roll_over(const std::string& all_lists) {
     return {{"Enter ticker symbol", "upco\r"}, {kExpired, "\r"}, {"rollover all your", all_lists}};
 }
 
-Steps enter_prices(const std::string& day) {
-    return {{"Enter ticker symbol", "upco\r"},
+Steps enter_prices(const std::string& ticker, const std::string& day) {
+    return {{"Enter ticker symbol", ticker + "\r"},
             {"Accept current market date", day},
             {"market bid price", "12.5\r12.75\r10\r200\r" + esc}};
 }
@@ -173,6 +173,14 @@ private:
     Walk walk_;
 };
 
+// XYZ, whose option price file keeps only the latest day.
+void add_ticker_with_one_day() {
+    const OptionPriceTable options{quote("XYZ", 4, OptionType::Call, 50, 2.25, 2.5)};
+    add_ticker({.price_file_status = PriceFileStatus::Current, .first_option_day = kMarketDate});
+    list_options("XYZ", options);
+    add_quotes("XYZ", kMarketDate, options);
+}
+
 }  // namespace
 
 const std::vector<MainPath>& main_paths() {
@@ -189,8 +197,9 @@ const std::vector<MainPath>& main_paths() {
         {"ReplaceList", kOptionList, build_series("n")},
         {"RollOneList", kOptionList, roll_over("n")},
         {"RollAllLists", kOptionList, roll_over("y")},
-        {"NewDaysPrices", kOptionPrices, enter_prices("\r")},
-        {"CorrectedPrices", kOptionPrices, enter_prices("031495")},
+        {"NewDaysPrices", kOptionPrices, enter_prices("upco", "\r")},
+        {"PricesThatReplaceADay", kOptionPrices, enter_prices("xyz", "032095")},
+        {"CorrectedPrices", kOptionPrices, enter_prices("upco", "031495")},
         {"OneVolatility", kVolatility, compute_volatility("upco") + Steps{{"(N)o to save", "y"}}},
         {"AllVolatilities", kVolatility, compute_volatility("")},
         {"MarginCriteria", kMarginCriteria, {{"(Y)es or (N)o", "n8.1\r" + esc}}},
@@ -217,6 +226,7 @@ void load_used_sample(platform::MemoryConsole& console) {
     write_report_tables(scattered_detail_rows(60));
     list_options("UPCO", {quote("UPC", 3, OptionType::Call, 60), quote("UPC", 3, OptionType::Put, 60)});
     list_options("DOWNE", {quote("DWN", 3, OptionType::Call, 45)});
+    add_ticker_with_one_day();
     settings().market_date = date(1995, 3, 20);
     write_settings_file();
 
