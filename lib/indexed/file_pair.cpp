@@ -31,13 +31,21 @@ File idx_open_or_create(const std::string& path, std::vector<std::string>& creat
     return file;
 }
 
-// The header to write back, stamped. One without the signature is made anew only when no keys are at stake.
-std::optional<IdxHeaderPage> idx_prepare_header(const File& key_file, std::string_view path) {
+// Whether a record file is more than the zeroed page that it was created with.
+bool holds_records(std::string_view path) {
+    Page first{};
+    return fil_get_file_size(path).value_or(0) > std::ssize(first) ||
+           (fil_read_start(path, first) && first != Page{});
+}
+
+// The header to write back, stamped. One without the signature is made anew only when no keys and no records
+// are at stake: the file would seem empty, and the next change would write over them.
+std::optional<IdxHeaderPage> idx_prepare_header(const File& key_file, std::string_view name) {
     IdxHeaderPage header;
     if (!fil_read_at(key_file, 0, header.bytes)) return std::nullopt;
     if (!header.has_signature()) {
-        if (key_file.size() > std::ssize(header.bytes)) {
-            fil_show_open_error(FileErrorKind::Read, path);
+        if (key_file.size() > std::ssize(header.bytes) || holds_records(path_of(name, kRecordExtension))) {
+            fil_show_open_error(FileErrorKind::Read, path_of(name, kKeyExtension));
             return std::nullopt;
         }
         header = IdxHeaderPage::make_new();
@@ -65,9 +73,8 @@ bool rename_all_or_none(const std::vector<Rename>& renames) {
 
 bool idx_open_files(IdxStorage& storage, std::string_view name) {
     std::vector<std::string> created;
-    const std::string key_path = path_of(name, kKeyExtension);
-    File key_file = idx_open_or_create(key_path, created);
-    const auto header = key_file.is_open() ? idx_prepare_header(key_file, key_path) : std::nullopt;
+    File key_file = idx_open_or_create(path_of(name, kKeyExtension), created);
+    const auto header = key_file.is_open() ? idx_prepare_header(key_file, name) : std::nullopt;
     File record_file = header ? idx_open_or_create(path_of(name, kRecordExtension), created) : File();
 
     if (!header || !record_file.is_open() || !fil_write_page(key_file, kIdxHeaderPageNumber, header->bytes)) {

@@ -340,6 +340,21 @@ TEST_F(IndexedFileTest, AHeaderWithoutSignatureIsRenewedOnlyWhenNoPagesFollow) {
     EXPECT_EQ(both_files(), before);
 }
 
+TEST_F(IndexedFileTest, RecordsThatHaveLostTheirIndexAreNotTakenForAnEmptyFile) {
+    store("A", "kept");
+    const std::string records = file_bytes("T.DAT");
+
+    write_file("T.IDX", "");
+    expect_window("FILE OPEN ERROR - T.IDX");
+    EXPECT_FALSE(IndexedFile::open("T", kLayout));
+
+    fil_delete("T.IDX");
+    expect_window("FILE OPEN ERROR - T.IDX");
+    EXPECT_FALSE(IndexedFile::open("T", kLayout));
+    EXPECT_FALSE(fil_exists("T.IDX"));
+    EXPECT_EQ(file_bytes("T.DAT"), records);
+}
+
 TEST_F(IndexedFileTest, AFailedOpenLeavesNoNewFile) {
     for (int n = 1; n <= 3; ++n) {
         const FileFault fault(n);
