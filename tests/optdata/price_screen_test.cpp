@@ -3,7 +3,6 @@
 #include "lib/text/text.h"
 #include "optmodel/option_price_file.h"
 #include "tests/optdata/option_data_test.h"
-#include "tests/support/file_fault.h"
 
 namespace zqr::test {
 namespace {
@@ -125,18 +124,6 @@ TEST_F(PriceScreenTest, ClearingOrDeletingEveryQuoteRemovesTheDay) {
         .press(Key::Esc, 2);
     opt_run_price_screen();
     EXPECT_THAT(stored(), IsEmpty());
-}
-
-TEST_F(PriceScreenTest, ADayThatCannotBeSavedIsReported) {
-    add_quotes("XYZ", kMarketDate, calls(1, 2, 2.5));
-    const std::string before = file_bytes(path);
-    std::optional<FileFault> fault;
-    console.type("xyz\r\r1.5")
-        .then([&] { fault.emplace(1); })
-        .press(Key::Esc)
-        .then(shows("OUT OF DISK SPACE"));
-    run();
-    EXPECT_EQ(file_bytes(path), before);
 }
 
 TEST_F(PriceScreenTest, ADamagedPriceFileLeadsBackToTheTicker) {

@@ -109,6 +109,10 @@ protected:
         writes_ = count_writes();
         end_ = take_snapshot();
         after_ = read_books();
+
+        const int code = GetParam().function.code;
+        const bool is_batch = code == kUpdate.code || code == kReorganise.code || code == kReports.code;
+        EXPECT_EQ(differences(before_, after_).empty(), is_batch) << "Every other path stores something.";
     }
 
     void fail_writes(FileFault::Kind kind, AfterMessage after_message) {
