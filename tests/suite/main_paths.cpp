@@ -107,7 +107,11 @@ const Steps enter_spread{{kNumber, "\r"},
                          {"(B)uy, (S)ell  or", "BEUPCDK\r2\r7\r\r"},
                          {"(B)uy, (S)ell  or", "SEUPCDM\r2\r1.5\r\r\r"},
                          {"Strategy Type: Toggle", "\r"},
-                         {"Underlying Price:", "\r55\r70\rO"}};
+                         {"Underlying Price:", "62\r"},
+                         {"Long Stop:", "55\r"},
+                         {"Short Stop:", "70\r"},
+                         {"Stop Range:", "O"},
+                         {kNumber, "+"}};
 const Steps change_stock{{kNumber, "1000"}, {kDate, "\rV"}, {"Price: ", "59\r\r\r"}};
 const Steps delete_spread{{kNumber, "1002"}, {kDate, ctrl_backspace}};
 const Steps all_accounts{{"Enter for all", "\r"}};
