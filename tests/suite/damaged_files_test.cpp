@@ -14,8 +14,8 @@
 #include <random>
 
 #include "tests/suite/main_paths.h"
-#include "tests/suite/snapshot.h"
 #include "tests/support/file_watch.h"
+#include "tests/support/snapshot.h"
 #include "tests/support/suite_test.h"
 
 namespace zqr::test {

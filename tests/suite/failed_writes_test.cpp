@@ -11,9 +11,9 @@
 #include "pfstore/account.h"
 #include "pfstore/transaction.h"
 #include "tests/suite/main_paths.h"
-#include "tests/suite/snapshot.h"
 #include "tests/support/file_fault.h"
 #include "tests/support/index_check.h"
+#include "tests/support/snapshot.h"
 #include "tests/support/suite_test.h"
 
 namespace zqr::test {

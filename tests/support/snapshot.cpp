@@ -1,4 +1,4 @@
-#include "tests/suite/snapshot.h"
+#include "tests/support/snapshot.h"
 
 #include <filesystem>
 #include <fstream>
