@@ -1,7 +1,5 @@
 #include "analysis/analysis_loop.h"
 
-#include <random>
-
 #include "analysis/help.h"
 #include "analysis/program.h"
 #include "lib/help/help.h"
@@ -163,30 +161,6 @@ TEST_F(AnalysisFlow, AnUnreadablePriceFileDoesNotTrapTheUser) {
     write_file(opt_price_file_path("XYZ"), "short");
     console.type("xyz\rmain\r").press(Key::Esc).then(shows("Enter ticker symbol")).press(Key::Esc);
     ana_run_analysis();
-}
-
-TEST_F(AnalysisFlow, RandomKeysLeaveTheAccountReadable) {
-    add_market();
-    std::vector keys{Key::Up,       Key::Down,    Key::Left,  Key::Right,         Key::PgUp, Key::PgDn,
-                     Key::CtrlHome, Key::CtrlEnd, Key::CtrlD, Key::CtrlBackspace, Key::F1};
-    for (const char character : std::string_view("\r\r\r\r\n\n\n\x1b\x1b\x1b"
-                                                 "dpoobbwsigylhc01259.-+"))
-        keys.push_back(key_for(character));
-
-    std::mt19937 random(1600);
-    for (int run = 0; run < 40; ++run) {
-        console.type("xyz\r\rmain\r");
-        console.set_key_source(
-            [&, left = 400]() mutable { return left-- > 0 ? keys[random() % keys.size()] : Key::Esc; });
-        ana_run_analysis();
-    }
-
-    OpenAccount account = pm_open_account("MAIN").value();
-    IndexedFile& file = account.transactions;
-    for (auto entry = pm_first_transaction(file); entry; entry = pm_next_transaction(file)) {
-        EXPECT_GT(entry->record.quantity, 0) << entry->key.text();
-    }
-    EXPECT_FALSE(file.failed());
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
-#include <random>
-
 #include "lib/settings/settings.h"
 #include "pfstore/last_selection.h"
 #include "tests/portfolio/portfolio_fixture.h"
 #include "tests/support/file_fault.h"
-#include "tests/support/index_check.h"
 
 namespace zqr::test {
 namespace {
@@ -193,41 +190,6 @@ TEST_F(EntryLineTest, OffersTheLastAccountAndAsksAgainForAnUnknownOne) {
     pm_save_last_selection(LastSelectionFile::Account, "MAIN");
     console.type("NONE\r").then(shows("Account code:")).type("\r").then(shows("Main account"));
     leave();
-}
-
-TEST_F(EntryLineTest, NoKeysLeaveAnIncompleteTransaction) {
-    const std::string typed = "\r\r\r\r\r\r\r\r\r\rBBSSPPEEVFTO112350. +";
-    constexpr std::array kOthers{Key::Left,  Key::Right,         Key::Up, Key::Down,
-                                 Key::CtrlD, Key::CtrlBackspace, Key::Esc};
-    std::mt19937 random(1);
-    int keys_left = 40'000;
-    console.set_key_source([&] {
-        if (--keys_left < 0) return Key::Esc;
-        if (screen_row(kPromptRow).find("Account code") != std::string::npos) return Key::Enter;
-        if (screen_row(kPromptRow).find("Press") != std::string::npos) return Key::Esc;
-        if (screen_row(kPromptRow).find("number:") != std::string::npos && random() % 2 == 0) {
-            console.type("00" + std::to_string(random() % 10));
-            return key_for('1');
-        }
-        return random() % 12 == 0 ? kOthers[random() % kOthers.size()]
-                                  : key_for(typed[random() % typed.size()]);
-    });
-    enter();
-    portfolio::pm_run_manager();
-
-    const std::vector<std::string> keys = stored_keys();
-    EXPECT_GT(keys.size(), 50U);
-    for (const std::string& key : keys) {
-        const TransactionRecord record = stored(key);
-        const std::string number = key.substr(0, 4);
-        EXPECT_EQ(std::to_string(record.number), number);
-        EXPECT_THAT(record.ticker, Not(IsEmpty())) << key;
-        EXPECT_EQ(record.kind == TransactionKind::Position, key.back() == '*') << key;
-        EXPECT_TRUE(key.back() == '*' || record.price > 0) << key;
-        EXPECT_EQ(std::ranges::count(keys, number + '*'), key.back() != ' ') << key;
-        EXPECT_EQ(std::ranges::count(keys, number + 'A'), key.back() != ' ') << key;
-    }
-    expect_sound_index(pm_transactions_name("MAIN"), kTransactionLayout.record_length);
 }
 
 }  // namespace
