@@ -8,8 +8,10 @@ namespace zqr::platform {
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenColumns = 80;
 
-// One place of the text screen. The attribute holds the foreground colour in bits 0-3, the
-// background colour in bits 4-6 and blinking in bit 7.
+// An attribute byte holds the foreground's hue and brightness, the background's hue, and blinking.
+inline constexpr int kHueBits = 0x07, kBrightBit = 0x08, kBackgroundShift = 4, kBlinkBit = 0x80;
+
+// One place of the text screen.
 struct Cell {
     char character = ' ';  // code page 437
     std::uint8_t attribute = 0x07;

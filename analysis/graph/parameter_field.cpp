@@ -6,8 +6,6 @@
 #include "analysis/graph/graph_help.h"
 #include "analysis/help.h"
 #include "lib/forms/field_editor.h"
-#include "lib/prices/price_text.h"
-#include "lib/text/text.h"
 
 namespace zqr::analysis {
 namespace {
@@ -65,13 +63,6 @@ private:
     const FieldDesc& field_;
 };
 
-// A number keeps all its digits: it gets separators only where the field has room for them.
-std::string display_text(const FieldDesc& field, const std::string& text) {
-    if (field.type == FieldType::Date) return text;
-    const std::string grouped = txt_trim(prc_add_thousands_separators(text, 2 * field.size));
-    return txt_pad_left(txt_length(grouped) <= field.width() ? grouped : text, field.width());
-}
-
 }  // namespace
 
 FieldPlace pgr_parameter_place(GraphParameter parameter) {
@@ -86,7 +77,7 @@ Key pgr_edit_parameters(GraphScreen& screen, GraphParameters& parameters, GraphP
     const FieldResult result = fld_edit_in(view, field, parameters.text(parameter));
     parameters.set(parameter, result.text);
     pgr_draw_field(screen, place_of(field), FieldLook::Display,
-                   display_text(field, parameters.text(parameter)));
+                   fld_display_text(field, parameters.text(parameter)));
     return result.key;
 }
 

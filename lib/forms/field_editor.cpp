@@ -137,11 +137,6 @@ std::string grouped_text(const FieldDesc& field, const std::string& text) {
     return txt_right_justify(txt_length(whole) <= field.width() ? whole : text, field.width());
 }
 
-std::string display_text(const FieldDesc& field, const std::string& text) {
-    if (has_separators(field.type)) return grouped_text(field, text);
-    return field.type == FieldType::RightDigits ? txt_right_justify(text, field.width()) : text;
-}
-
 }  // namespace
 
 FieldResult fld_edit(const FieldDesc& field, std::string_view initial) {
@@ -149,7 +144,7 @@ FieldResult fld_edit(const FieldDesc& field, std::string_view initial) {
     kbd_flush();
     TextScreenView view(field);
     FieldResult result = fld_edit_in(view, field, initial);
-    show_field(field, colours().field_display, {}, display_text(field, result.text));
+    show_field(field, colours().field_display, {}, fld_display_text(field, result.text));
     scr_clear_rect(kPromptLine, colours().screen_text);
     return result;
 }
@@ -188,6 +183,11 @@ bool FieldView::leaves_field(Key key) const {
     constexpr std::array kKeys{Key::Enter, Key::CtrlEnter, Key::CtrlP,
                                Key::Esc,   Key::Plus,      Key::CtrlBackspace};
     return std::ranges::find(kKeys, key) != kKeys.end();
+}
+
+std::string fld_display_text(const FieldDesc& field, const std::string& text) {
+    if (has_separators(field.type)) return grouped_text(field, text);
+    return field.type == FieldType::RightDigits ? txt_right_justify(text, field.width()) : text;
 }
 
 FieldResult fld_edit_in(FieldView& view, const FieldDesc& field, std::string_view initial) {

@@ -46,6 +46,9 @@ public:
     virtual bool leaves_field(Key key) const;
 };
 
+// A text as it stands in its field after the edit: numbers on the right, with separators where they fit.
+std::string fld_display_text(const FieldDesc& field, const std::string& text);
+
 // The editor's key loop and the tidying of its result: numbers clamped, trailing blanks cut.
 FieldResult fld_edit_in(FieldView& view, const FieldDesc& field, std::string_view initial);
 

@@ -21,10 +21,10 @@ using platform::video_mode::kCga320;
 using platform::video_mode::kCga640;
 
 std::uint8_t attribute_of(ColourPair colours) {
-    constexpr int kForegroundBits = 0x0F, kBackgroundBits = 0x07, kBackgroundShift = 4, kBlinkBit = 0x80;
+    using platform::kBackgroundShift, platform::kBlinkBit, platform::kBrightBit, platform::kHueBits;
     const int blink = colours.fg >= colour::kBlinking ? kBlinkBit : 0;
-    return static_cast<std::uint8_t>(blink | (colours.bg & kBackgroundBits) << kBackgroundShift |
-                                     (colours.fg & kForegroundBits));
+    return static_cast<std::uint8_t>(blink | (colours.bg & kHueBits) << kBackgroundShift |
+                                     (colours.fg & (kHueBits | kBrightBit)));
 }
 
 bool is_on_screen(int row, int col) {

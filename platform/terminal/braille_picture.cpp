@@ -15,8 +15,6 @@ namespace {
 constexpr std::array<std::array<int, CellGrid::kDotsAcross>, CellGrid::kDotsDown> kDotBits{
     {{0x01, 0x08}, {0x02, 0x10}, {0x04, 0x20}, {0x40, 0x80}}};
 
-constexpr int kBackgroundShift = 4, kHueBits = 0x07, kBrightBit = 0x08;
-
 constexpr std::array<Point, 8> kAllWays{
     {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
 

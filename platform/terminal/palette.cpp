@@ -2,12 +2,13 @@
 
 #include <array>
 
+#include "platform/display.h"
+
 namespace zqr::platform {
 namespace {
 
 constexpr int kDarkColours = 8, kAllColours = 16;
 constexpr int kLargestIndexedPalette = 256;  // beyond it the numbers from 8 on are red, green and blue values
-constexpr int kHueBits = 0x07, kBrightBit = 0x08, kBlinkBit = 0x80, kBackgroundShift = 4;
 
 // In the PC's order.
 constexpr std::array<short, kDarkColours> kHues{COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
