@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kCgaMemorySize = 0x4000;
 
-constexpr EgaColour kBlack = 0, kGrey = 7, kWhite = 63;
+constexpr EgaColour kBlack = 0, kGrey = kEgaGrey, kWhite = 63;
 constexpr EgaPalette kTwoColours{kBlack, kGrey};
 constexpr EgaPalette kCgaColours{kBlack, 59, 61, kWhite};
 
@@ -61,8 +61,9 @@ int GraphicsAdapter::pixel(const GraphicsMode& layout, Point point) const {
     const int offset = layout.byte_offset(point);
     const int shift = layout.bit_shift(point.x);
     int value = 0;
-    for (int plane = 0; plane < layout.planes; ++plane)
+    for (int plane = 0; plane < layout.planes; ++plane) {
         value |= (byte(plane, offset) >> shift & layout.pixel_mask()) << plane;
+    }
     return value;
 }
 

@@ -16,6 +16,7 @@ namespace zqr::platform {
 // third.
 using EgaColour = std::uint8_t;
 inline constexpr int kEgaColours = 64;
+inline constexpr EgaColour kEgaGrey = 7;
 
 using EgaPalette = std::array<EgaColour, 16>;
 

@@ -28,8 +28,9 @@ int nearest_text_colour(EgaColour colour) {
     const auto distance = [&](EgaColour other) {
         const Levels levels = levels_of(other);
         int sum = 0;
-        for (std::size_t i = 0; i < levels.size(); ++i)
+        for (std::size_t i = 0; i < levels.size(); ++i) {
             sum += (levels[i] - wanted[i]) * (levels[i] - wanted[i]);
+        }
         return sum;
     };
     return static_cast<int>(std::ranges::min_element(kStandardPalette, {}, distance) -

@@ -63,8 +63,9 @@ std::vector<ShownLetter> lift_letters(Raster& raster, const GraphicsAdapter& ada
     std::vector<ShownLetter> shown;
     for (const Letter& letter : adapter.lettering.letters()) {
         const EgaColour ink = adapter.palette[letter.pixel];
-        if (const auto paper = lift_ink(raster, letter.box, ink))
+        if (const auto paper = lift_ink(raster, letter.box, ink)) {
             shown.push_back({letter, attribute_of(ink, *paper)});
+        }
     }
     return shown;
 }
@@ -81,13 +82,13 @@ public:
     Glyph glyph(int row, int col) const {
         const DotCell& cell = cells_[row * kScreenColumns + col];
         const char32_t shape = cell.dots == 0 ? U' ' : kFirstBraille + cell.dots;
-        return {shape, attribute_of(cell.dots == 0 ? kStandardPalette[kHueBits] : cell.ink, cell.paper)};
+        return {shape, attribute_of(cell.ink, cell.paper)};
     }
 
 private:
     struct DotCell {
         EgaColour paper = 0;
-        EgaColour ink = 0;
+        EgaColour ink = kEgaGrey;  // without dots, the colour of the cursor
         int dots = 0;
     };
 

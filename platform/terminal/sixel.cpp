@@ -16,7 +16,7 @@ constexpr int kLargestPixel = 8;
 constexpr int kBandHeight = 6;
 constexpr char kEmptySixel = '?';
 constexpr int kShortestRepeat = 4;
-constexpr int kPercent = 100;
+constexpr int kFullIntensity = 100;  // of red, green or blue
 
 std::vector<EgaColour> colours_used(const Raster& raster) {
     std::array<bool, kEgaColours> used{};
@@ -30,8 +30,9 @@ std::vector<EgaColour> colours_used(const Raster& raster) {
 
 std::string colour_definition(std::size_t number, EgaColour colour) {
     std::string text = '#' + std::to_string(number) + ";2";
-    for (const int level : levels_of(colour))
-        text += ';' + std::to_string((level * kPercent + 1) / kFullLevel);
+    for (const int level : levels_of(colour)) {
+        text += ';' + std::to_string((level * kFullIntensity + 1) / kFullLevel);
+    }
     return text;
 }
 
