@@ -6,11 +6,11 @@
 
 #include "analysis/position/evaluate.h"
 #include "analysis/position/leg.h"
+#include "lib/numbers/percent.h"
+#include "lib/numbers/saturate.h"
 
 namespace zqr::analysis {
 namespace {
-
-constexpr double kPercent = 0.01;
 
 struct EvenSteps {
     double first = 0.0;
@@ -43,8 +43,8 @@ AxisSteps spelled_out(EvenSteps even) {
 void set_variable(Situation& situation, GraphAxis axis, double x) {
     switch (axis) {
     case GraphAxis::AssetValue: situation.indicated_value = x; break;
-    case GraphAxis::Interest: situation.rate = x * kPercent; break;
-    case GraphAxis::Volatility: situation.volatility = x * kPercent; break;
+    case GraphAxis::Interest: situation.rate = x * kOnePercent; break;
+    case GraphAxis::Volatility: situation.volatility = x * kOnePercent; break;
     case GraphAxis::Dividend: situation.eval_dividend = x; break;
     case GraphAxis::Time: situation.analysis_date = day_add(situation.pricing_date, saturate<int>(x)); break;
     }

@@ -66,10 +66,9 @@ GraphScreenMetrics pgr_get_screen_metrics(GraphDisplayClass display_class) {
 }
 
 std::optional<GraphDisplay> pgr_choose_display(const Settings& settings) {
-    const auto stated = static_cast<Board>(settings.graphics_board);
-    if (stated < Board::Hercules || stated > Board::EgaLowResolution) return std::nullopt;
-
     const Monitor monitor = monitor_of(settings);
+    if (monitor.board < Board::Hercules || monitor.board > Board::EgaLowResolution) return std::nullopt;
+
     GraphDisplay display = mode_of(monitor);
     const bool in_colour = monitor.colour && display.adapter == AdapterKind::EgaVga;
     display.colours = in_colour ? settings.colours : without_colour(settings.colours);

@@ -12,6 +12,9 @@ namespace {
 constexpr std::string_view kQuitPrompt = "Press ESCape to quit.";
 constexpr int kWidePromptRow = 24;
 
+// The pixels at the foot of a message's window that are left to the prompt below it.
+constexpr int kWindowInset = 3;
+
 Box prompt_bar(const GraphScreen& screen, GraphHelpMode mode) {
     constexpr int kShortBarWidth = 64;
     constexpr int kHighBarOn200Lines = 179, kHighBar = 315;  // pixels
@@ -19,7 +22,8 @@ Box prompt_bar(const GraphScreen& screen, GraphHelpMode mode) {
     Box bar = screen.box_of({0, kGraphPromptRow - 1}, {kShortBarWidth, kGraphPromptRow});
     if (mode == GraphHelpMode::HighPrompt) bar.y1 = on_200_lines ? kHighBarOn200Lines : kHighBar;
     if (mode == GraphHelpMode::Wide) {
-        bar.y1 = screen.y_of(kWidePromptRow - (on_200_lines ? 2 : 1));
+        // It meets the window, so that nothing of the axis's name is left between them.
+        bar.y1 = screen.y_of(kWidePromptRow - (on_200_lines ? 2 : 1)) - kWindowInset;
         bar.x2 = screen.x_of(kScreenColumns);
     }
     return bar;
@@ -37,7 +41,7 @@ void draw_prompt(const GraphScreen& screen, GraphHelpMode mode, bool paged, std:
 
 void erase_window(const GraphScreen& screen, const Rect& window) {
     screen.erase({screen.x_of(window.left - 1), screen.y_of(window.top - 1), screen.x_of(window.right),
-                  screen.y_of(window.bottom)});
+                  screen.y_of(window.bottom) - kWindowInset});
 }
 
 void draw_message(const GraphScreen& screen, const HelpMessage& message) {
@@ -54,8 +58,9 @@ void draw_message(const GraphScreen& screen, const HelpMessage& message) {
 std::vector<HelpMessage> find_messages(std::span<const HelpId> list) {
     std::vector<HelpMessage> messages;
     for (const HelpId id : list) {
-        if (std::optional<HelpMessage> message = hlp_find_message(id))
+        if (std::optional<HelpMessage> message = hlp_find_message(id)) {
             messages.push_back(std::move(*message));
+        }
     }
     return messages;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/graph/scale.h"
 #include "analysis/screens/amount_text.h"
 #include "lib/text/text.h"
 
@@ -23,7 +24,6 @@ constexpr Column kProbability{.col = 73, .width = 3, .room = 4};
 
 // A figure that would run into the next column is given in thousands, or else as stars.
 std::string figure_text(double figure, const Column& column) {
-    constexpr double kThousand = 1000.0;
     std::string text = ana_long_text(round_to<std::int32_t>(figure), column.width);
     if (txt_length(text) <= column.room) return text;
     text = ana_long_text(round_to<std::int32_t>(figure / kThousand), column.width - 1);
@@ -39,8 +39,8 @@ void pgr_draw_legend_heading(const GraphScreen& screen) {
     screen.print(kSecondLine, screen.text_colour(), "gain    roi  bep");
 }
 
-void pgr_add_legend_row(const GraphScreen& screen, int curve, const Economics& expected) {
-    const double row = kFirstRow + curve % kRows;
+void pgr_add_legend_row(const GraphScreen& screen, int entry, const Economics& expected) {
+    const double row = kFirstRow + entry % kRows;
     Box area = screen.box_of({kLeft, row - 1}, {kRight, row});
     ++area.y1;
     screen.erase(area);
@@ -48,7 +48,6 @@ void pgr_add_legend_row(const GraphScreen& screen, int curve, const Economics& e
     const auto print = [&](const Column& column, std::string_view text) {
         screen.print({static_cast<double>(column.col), row}, screen.text_colour(), text);
     };
-    if (expected.status != EconomicsStatus::Complete) return print(kGain, " no figures");
     print(kGain, figure_text(expected.profit, kGain));
     print(kReturn, figure_text(expected.position_return, kReturn));
     print(kProbability, figure_text(expected.break_even_probability, kProbability));

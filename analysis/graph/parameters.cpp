@@ -5,12 +5,12 @@
 
 #include "lib/calendar/date_text.h"
 #include "lib/forms/field_editor.h"
+#include "lib/numbers/percent.h"
+#include "lib/numbers/saturate.h"
 #include "lib/text/number_text.h"
 
 namespace zqr::analysis {
 namespace {
-
-constexpr double kPercent = 0.01;
 
 // Of the analysis's indicated value.
 constexpr double kLowestShare = 0.7, kHighestShare = 1.3;
@@ -21,7 +21,7 @@ std::string whole_share_text(const std::string& amount, double share) {
 
 std::string whole_percent_text(double fraction) {
     constexpr double kSlack = 0.001;  // 0.29 is a hair below 29 percent
-    return std::to_string(saturate<int>(fraction / kPercent + kSlack));
+    return std::to_string(saturate<int>(fraction * kHundredPercent + kSlack));
 }
 
 double value_of(GraphParameter parameter, const std::string& text) {
@@ -59,9 +59,9 @@ Situation GraphParameters::situation() const {
     Situation situation = analysed_;
     situation.analysis_date = saturate<DayNumber>(value(GraphParameter::Date));
     situation.indicated_value = value(GraphParameter::IndicatedValue);
-    situation.volatility = value(GraphParameter::Volatility) * kPercent;
+    situation.volatility = value(GraphParameter::Volatility) * kOnePercent;
     situation.eval_dividend = value(GraphParameter::Dividend);
-    situation.rate = value(GraphParameter::InterestRate) * kPercent;
+    situation.rate = value(GraphParameter::InterestRate) * kOnePercent;
     return situation;
 }
 

@@ -49,12 +49,6 @@ void pgr_draw_tick_marks(const GraphScreen& screen, int axis_y) {
     }
 }
 
-// How far a number reaches to the right of its point.
-int overhang_of(std::string_view label) {
-    constexpr int kWhole = 5, kWithDecimal = 10;
-    return label.find('.') == std::string_view::npos ? kWhole : kWithDecimal;
-}
-
 }  // namespace
 
 void pgr_draw_axes(const GraphScreen& screen) {
@@ -72,14 +66,13 @@ void pgr_draw_axes(const GraphScreen& screen) {
 }
 
 void pgr_draw_scales(const GraphScreen& screen, const AxisSteps& steps, const VerticalScale& scale) {
-    constexpr int kBelowAxis = 7;
-    constexpr Point kBesideTick{-10, -2};  // to the top right of a number
+    // From a place on an axis to the top right of its number.
+    constexpr Point kBelowAxis{5, 7}, kBesideTick{-10, -2};
     const Box plot = plot_area(screen);
     const int colour = screen.colours().graph_curve;
     for (int i = 1; i < kCurvePoints; i += 2) {
-        const std::string label = pgr_step_label(steps, i);
-        pgr_draw_number(plot.x1 + i * kPointSpacing + overhang_of(label), plot.y2 + kBelowAxis, colour,
-                        label);
+        const auto [number, x] = pgr_step_label(steps, i);
+        pgr_draw_number(plot.x1 + x + kBelowAxis.x, plot.y2 + kBelowAxis.y, colour, std::to_string(number));
     }
     for (int division = 0; division <= kScaleDivisions; ++division) {
         pgr_draw_number(plot.x1 + kBesideTick.x, plot.y1 + height_of(screen, division) + kBesideTick.y,

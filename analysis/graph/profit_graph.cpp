@@ -95,17 +95,19 @@ public:
     }
 
 private:
+    enum class Curve { First, Further };
+
     void start_over(GraphFormat format) {
         format_ = format;
-        curves_ = 0;
+        legend_entries_ = 0;
         pgr_draw_frame(screen_, state_, format);
-        add_curve();
+        add_curve(Curve::First);
     }
 
     // The first curve sets both scales, so that the numbers on the axes hold for the later ones too.
-    void add_curve() {
+    void add_curve(Curve curve) {
         const CurveSource source(state_.position, state_.position_kind, parameters_.situation());
-        const bool first = curves_ == 0;
+        const bool first = curve == Curve::First;
         if (first) steps_ = source.steps(format_.axis);
         const CurveValues values = source.pgr_compute_curve(format_, steps_);
         if (first) {
@@ -113,7 +115,8 @@ private:
             pgr_draw_scales(screen_, steps_, scale_);
         }
         pgr_draw_curve(screen_, values, scale_);
-        pgr_add_legend_row(screen_, curves_++, source.expected());
+        const Economics& expected = source.expected();
+        if (expected.has_figures()) pgr_add_legend_row(screen_, legend_entries_++, expected);
     }
 
     void change_parameters() {
@@ -122,7 +125,7 @@ private:
             if (key == Key::Esc) return;
             if (key == Key::Plus) parameters_.step(field, 1);
             if (key == Key::Minus) parameters_.step(field, -1);
-            if (!is_extended(key)) add_curve();
+            if (!is_extended(key)) add_curve(Curve::Further);
             field = field_after(field, key);
         }
     }
@@ -133,7 +136,7 @@ private:
     GraphFormat format_;
     AxisSteps steps_{};
     VerticalScale scale_;
-    int curves_ = 0;
+    int legend_entries_ = 0;
 };
 
 }  // namespace

@@ -48,14 +48,13 @@ Segment visible_part(Point from, Point to, int top) {
 }  // namespace
 
 std::string VerticalScale::label(int division) const {
-    constexpr double kThousand = 1.0e3, kMillion = 1.0e6;
-    constexpr double kFewestUnits = 100.0;
+    constexpr int kRoom = 6;  // characters between the axis and its name
     const double value = high - division * range() / kScaleDivisions;
-    const int magnitude = std::max(std::abs(high), std::abs(low));
-    if (magnitude > kFewestUnits * kMillion) return txt_printf("%.0fM", value / kMillion);
-    if (magnitude > kFewestUnits * kThousand) return txt_printf("%.0fk", value / kThousand);
     const int decimals = std::fmod(range(), kScaleDivisions) == 0.0 ? 0 : 1;
-    return txt_printf("%.*f", decimals, value);
+    std::string text = txt_printf("%.*f", decimals, value);
+    if (txt_length(text) > kRoom) text = txt_printf("%gk", value / kThousand);
+    if (txt_length(text) > kRoom) text = txt_printf("%gM", value / (kThousand * kThousand));
+    return text;
 }
 
 std::optional<int> VerticalScale::zero_line_y(const Box& plot) const {
@@ -73,11 +72,10 @@ VerticalScale pgr_scale_vertical(const CurveValues& values) {
             .crosses_zero = most > 0.0F && least < 0.0F};
 }
 
-std::string pgr_step_label(const AxisSteps& steps, int point) {
-    constexpr double kTooWideForDecimal = 100.0;
-    const double step = steps[point];
-    if (steps.back() < kTooWideForDecimal && step != std::trunc(step)) return txt_printf("%.1f", step);
-    return std::to_string(saturate<int>(step));
+StepLabel pgr_step_label(const AxisSteps& steps, int point) {
+    const int number = saturate<int>(steps[point]);
+    const double points_before = (steps[point] - number) / (steps[1] - steps[0]);
+    return {.number = number, .x = round_to<std::int16_t>((point - points_before) * kPointSpacing)};
 }
 
 std::vector<Segment> pgr_curve_segments(const CurveValues& values, const VerticalScale& scale,

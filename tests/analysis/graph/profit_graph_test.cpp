@@ -67,7 +67,7 @@ TEST_F(ProfitGraphTest, EveryBoardShowsTheGraphAndGivesItBackAfterHelp) {
     for (const Case& c : {Case{1, false, "HER", 20}, Case{2, true, "CGA", 6}, Case{3, false, "EGA", 15},
                           Case{3, true, "EGA", 14}, Case{4, true, "EGA", 6}, Case{5, false, "VGA", 15},
                           Case{5, true, "VGA", 16}, Case{6, true, "EGA", 14}, Case{5, true, "CGA", 6},
-                          Case{5, true, "CGC", 14}, Case{5, false, "CGC", 6}}) {
+                          Case{5, true, "CGC", 14}, Case{5, false, "CGC", 6}, Case{7, true, "CGA", 6}}) {
         SCOPED_TRACE(c.name + std::to_string(c.board));
         settings().graphics_board = c.board;
         settings().colour_display = c.colour;
@@ -77,7 +77,7 @@ TEST_F(ProfitGraphTest, EveryBoardShowsTheGraphAndGivesItBackAfterHelp) {
 
         console.then([&] { EXPECT_EQ(gr_current_mode(), c.mode); });
         for (const char* text : {"Option - Position Graph", "03/15/95", "Sell", "55.00 Call", "620", "-420",
-                                 "47.5", "56.5", "price", "(C)hange Option Parameters"}) {
+                                 "47", "56", "price", "(C)hange Option Parameters"}) {
             console.then(shows(text));
         }
         console.then(remember())
@@ -117,7 +117,8 @@ TEST_F(ProfitGraphTest, OnlyAsciiKeysDrawAFurtherCurve) {
     console.type("-").then(shows("04/20/95")).then(has_legend_rows(2));
     console.press(Key::PgDn).type("45\r").then(shows("30.00")).then(has_legend_rows(3));
     console.press(Key::F1).then(shows("INTEREST RATE")).press(Key::Esc);
-    console.press(Key::PgUp).type("050195").then(shows("no figures")).then(has_legend_rows(4));
+    console.press(Key::PgUp).type("050195").then(shows("05/01/95")).then(has_legend_rows(3));  // expired
+    console.type("042095").then(has_legend_rows(4));
     console.press(Key::Esc).type("rvd").then(shows("volatility   ")).then(has_legend_rows(1)).press(Key::Esc);
     pgr_show_graph(state);
 }
@@ -141,7 +142,7 @@ TEST_F(ProfitGraphTest, LaterCurvesKeepTheAxesOnTheScreen) {
 TEST_F(ProfitGraphTest, EveryFormatCanBeDrawnEvenForAPositionWithoutPrices) {
     state.position.slots[0].price = state.position.slots[1].price = 0.0;
     for (const char axis : "AIVDT"s) {
-        for (const char quantity : "pydgtv"s) console.type("r"s + axis + quantity).then(shows("no figures"));
+        for (const char quantity : "pydgtv"s) console.type("r"s + axis + quantity).then(shows("****"));
     }
     console.type("ray").then(shows("-2.0")).press(Key::Esc);
     pgr_show_graph(state);
@@ -152,6 +153,15 @@ TEST_F(ProfitGraphTest, TheMenusHelpPagesBothWays) {
     console.press(Key::PgUp).then(shows("continued")).type("x").then(shows("continued"));
     console.press(Key::PgDn).then(shows("what varies")).press(Key::Esc);
     console.type("a").press(Key::F1).press(Key::PgDn).then(shows("plain sums")).press(Key::Esc, 3);
+    pgr_show_graph(state);
+}
+
+TEST_F(ProfitGraphTest, AMessageLeavesItsPromptWhole) {
+    constexpr int kBoardWith200Lines = 6, kTopOfPrompt = 183;
+    settings().graphics_board = kBoardWith200Lines;
+    console.press(Key::F1).then(
+        [] { EXPECT_EQ(gr_read_pixel(100, kTopOfPrompt), colours().graph_field.bg); });
+    console.press(Key::Esc, 2);
     pgr_show_graph(state);
 }
 

@@ -30,7 +30,9 @@ TEST(GraphScale, RoundsOutwardToEvenUnits) {
                           Case{2.5, 11.2F, 0, 14, std::nullopt, "12.6", "0.0"},
                           Case{-950, -420, -960, -400, std::nullopt, "-456", "-960"},
                           Case{-1e12F, 1e30F, -1200000000, 1200000000, 216, "960M", "-1200M"},
-                          Case{-50000, 2100000, -200000, 2200000, 291, "1960k", "-200k"}}) {
+                          Case{-50000, 2100000, -200000, 2200000, 291, "1960k", "-200k"},
+                          Case{-98500, 500, -100000, 2000, 129, "-8200", "-100k"},
+                          Case{-50000, 210000, -60000, 220000, 267, "192000", "-60000"}}) {
         const VerticalScale scale = pgr_scale_vertical(level(c.least, c.most));
         EXPECT_EQ(scale.low, c.low);
         EXPECT_EQ(scale.high, c.high);
@@ -40,12 +42,15 @@ TEST(GraphScale, RoundsOutwardToEvenUnits) {
     }
 }
 
-TEST(GraphScale, StepsHaveADecimalWhereThereIsRoom) {
-    AxisSteps steps{0, 58.5, 0, 11};
-    EXPECT_EQ(pgr_step_label(steps, 1), "58.5");
-    EXPECT_EQ(pgr_step_label(steps, 3), "11");
-    steps.back() = 100;
-    EXPECT_EQ(pgr_step_label(steps, 1), "58");
+TEST(GraphScale, AWholeNumberStandsWhereTheAxisHasIt) {
+    struct Case {
+        AxisSteps steps;
+        int number, x;
+    };
+    for (const Case& c : {Case{{10, 11}, 11, 20}, Case{{58, 58.5}, 58, 0}, Case{{610.75, 612.75}, 612, 13}}) {
+        EXPECT_EQ(pgr_step_label(c.steps, 1).number, c.number);
+        EXPECT_EQ(pgr_step_label(c.steps, 1).x, c.x);
+    }
 }
 
 TEST(GraphScale, ACurveIsCutAtTheTopAndFlatAtTheBottom) {
