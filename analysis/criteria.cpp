@@ -1,5 +1,6 @@
 #include "analysis/criteria.h"
 
+#include "lib/numbers/money.h"
 #include "lib/numbers/percent.h"
 
 namespace zqr::analysis {
@@ -8,7 +9,6 @@ namespace {
 // The margin file keeps hundredths of a percent, and cents.
 constexpr float kMarginUnit = 0.0001F;
 constexpr float kMarginUnitsInOne = 10000.0F;
-constexpr float kCent = 0.01F;
 
 void load_margins(AnalysisState& state) {
     const std::optional<MarginCriteriaFile> stored = opt_read_margin_criteria();
@@ -28,7 +28,7 @@ void load_margins(AnalysisState& state) {
     const auto& option = state.is_stock() ? file.stock_option : file.index_option;
     margins.option_initial_margin = fraction(option.initial);
     margins.option_maintenance_margin = fraction(option.maintenance);
-    margins.option_minimum_margin = static_cast<float>(option.minimum) * kCent;
+    margins.option_minimum_margin = static_cast<float>(option.minimum) * static_cast<float>(kCent);
     if (!state.is_stock()) return;
 
     margins.long_stock_initial = fraction(file.long_stock.initial);

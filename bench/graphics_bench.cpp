@@ -49,8 +49,9 @@ void text_by_blit(benchmark::State& state) {
             for (int glyph = '!'; glyph <= '~'; ++glyph) gr_blit_glyph(font, glyph, kAt, 1);
         },
         [&] {
-            for (int glyph = '!'; glyph <= '~'; ++glyph)
+            for (int glyph = '!'; glyph <= '~'; ++glyph) {
                 gr_draw_glyph_scaled(font, glyph, kAt, 1, Rotation::None);
+            }
         });
 }
 BENCHMARK(text_by_blit);

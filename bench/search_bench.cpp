@@ -72,8 +72,9 @@ void search_all_strategies(benchmark::State& run) {
     const Sandbox sandbox;
     const AnalysisState state = full_market(static_cast<double>(run.range(0)));
     std::vector<StrategyNumber> strategies;
-    for (int n = 1; n <= strat_strategy_count(state); ++n)
+    for (int n = 1; n <= strat_strategy_count(state); ++n) {
         strategies.push_back(static_cast<StrategyNumber>(n));
+    }
 
     std::vector<ModelInputs> calls;
     model_calls = &calls;

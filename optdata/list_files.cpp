@@ -1,5 +1,7 @@
 #include "optdata/list_files.h"
 
+#include <tuple>
+
 #include "lib/settings/settings.h"
 #include "lib/text/text.h"
 #include "optmodel/option_price_file.h"
@@ -55,7 +57,7 @@ bool opt_rewrite_list(std::string_view ticker, const std::function<bool(CountedL
     const std::string work_name = opt_work_list_name(ticker);
     if (!idx_delete_files(work_name)) return false;
     if (fill_new_list(work_name, fill) && idx_replace_files(work_name, opt_list_name(ticker))) return true;
-    static_cast<void>(idx_delete_files(work_name));
+    std::ignore = idx_delete_files(work_name);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "optdata/list_screen.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "lib/calendar/date_text.h"
 #include "lib/help/help.h"
@@ -138,7 +139,7 @@ private:
 
     void delete_list() {
         list_.reset();
-        static_cast<void>(idx_delete_files(opt_list_name(ticker_.ticker)));
+        std::ignore = idx_delete_files(opt_list_name(ticker_.ticker));
     }
 
     void create_series() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "lib/help/help.h"
 #include "lib/settings/settings.h"
@@ -49,9 +50,9 @@ void edit_day(const TiclistRecord& ticker, const ValuationBasis& basis) {
 
     // Both show their failure, and leave the file as it was.
     if (std::ranges::any_of(options, &OptionPriceEntry::is_quoted)) {
-        static_cast<void>(opt_enter_day_prices(path, day, options));
+        std::ignore = opt_enter_day_prices(path, day, options);
     } else if (had_prices) {
-        static_cast<void>(opt_delete_price_days(path, day, day));
+        std::ignore = opt_delete_price_days(path, day, day);
     }
     opt_clear_quotes();
 }

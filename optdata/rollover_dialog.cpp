@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
@@ -94,10 +95,10 @@ void roll_list(std::string_view ticker, int shift) {
 
     const std::optional<int> expired = opt_expired_month(opt_months_used(*options), settings().market_date);
     const std::vector<OptionListRecord> rolled = opt_roll_options(*options, expired, shift);
-    static_cast<void>(opt_rewrite_list(ticker, [&](CountedList& fresh) {
+    std::ignore = opt_rewrite_list(ticker, [&](CountedList& fresh) {
         return std::ranges::all_of(rolled,
                                    [&](const OptionListRecord& option) { return fresh.store(option); });
-    }));
+    });
 }
 
 void roll_all_lists(int shift) {

@@ -1,5 +1,7 @@
 #include "optdata/volatility_screen.h"
 
+#include <tuple>
+
 #include "lib/files/error_log.h"
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
@@ -35,7 +37,7 @@ std::optional<int> compute(std::string_view ticker, const Period& period) {
 
 // A failure is shown by the update.
 void save(std::string_view ticker, int percent) {
-    static_cast<void>(opt_update_ticlist(ticker, {.volatility_percent = percent}));
+    std::ignore = opt_update_ticlist(ticker, {.volatility_percent = percent});
 }
 
 // False when the user leaves the screen.

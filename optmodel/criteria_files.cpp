@@ -9,7 +9,7 @@
 namespace zqr {
 namespace {
 
-constexpr std::size_t kWordSize = 2, kLongSize = 4;
+constexpr std::size_t kLongSize = 4;
 
 // A letter and then the values, a word each.
 namespace margin {

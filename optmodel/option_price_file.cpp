@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "lib/calendar/date_text.h"
@@ -121,7 +122,7 @@ bool trim_and_change(std::string_view path, DayNumber day, const Steps& steps) {
         return steps(blocks);
     });
     if (first_day && !changed) {
-        static_cast<void>(opt_update_ticlist(header.ticker(), {.first_price_day = header.first_day()}));
+        std::ignore = opt_update_ticlist(header.ticker(), {.first_price_day = header.first_day()});
     }
     return changed;
 }

@@ -1,6 +1,7 @@
 #include "optmodel/option_settings.h"
 
 #include <array>
+#include <tuple>
 
 #include "lib/calendar/date_text.h"
 #include "lib/files/file_access.h"
@@ -30,7 +31,7 @@ void opt_write_setting(SettingsFileKind kind, std::string_view text) {
     if (kind == SettingsFileKind::StrategyFlags) content += '\0';
     if (kind == SettingsFileKind::VolatilityDate) content.resize(kDateTextLength);
     // A rate has no terminator, so the tail of an older text would be read as more digits.
-    static_cast<void>(fil_write_start(setting_path(kind), fil_bytes_of(content), OldTail::Cut));
+    std::ignore = fil_write_start(setting_path(kind), fil_bytes_of(content), OldTail::Cut);
 }
 
 double opt_read_interest_rate() {

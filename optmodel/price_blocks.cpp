@@ -10,8 +10,6 @@
 namespace zqr {
 namespace {
 
-constexpr std::size_t kWordSize = 2;
-
 // The header: the directory, then these fields.
 namespace offset {
 constexpr std::size_t kDividendDay = 490, kTicker = 492, kVolatility = 498, kStatus = 500, kFirstDay = 501,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "lib/numbers/percent.h"
 #include "optmodel/expiration.h"
 
 namespace zqr {
@@ -12,7 +13,6 @@ constexpr double kMinYears = 0.0027;
 constexpr double kMinValue = 0.01;
 constexpr double kMinEuropeanCall = 0.0001;
 
-constexpr double kPercent = 100.0;
 constexpr double kDeltaRounding = 0.5;
 
 // Of the critical price's equation, as a share of the strike.
@@ -206,8 +206,8 @@ bool is_priced(const ModelInputs& inputs) {
 ModelResult to_result(const Figures& figures) {
     if (!std::isfinite(figures.value + figures.delta + figures.gamma + figures.theta)) return {};
     return {.value = figures.value < kMinValue ? 0.0 : figures.value,
-            .delta = figures.delta * kPercent + kDeltaRounding,
-            .gamma = figures.gamma * kPercent,
+            .delta = figures.delta * kHundredPercent + kDeltaRounding,
+            .gamma = figures.gamma * kHundredPercent,
             .theta = figures.theta};
 }
 

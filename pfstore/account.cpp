@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "lib/numbers/percent.h"
 #include "lib/numbers/saturate.h"
 #include "lib/settings/settings.h"
 #include "lib/text/number_text.h"
@@ -11,8 +12,6 @@
 
 namespace zqr {
 namespace {
-
-constexpr double kPercent = 100.0;
 
 // The field numbers of a record of the list. Every field is a text.
 struct AccountRecord {
@@ -29,7 +28,7 @@ std::string account_list_name() {
 }
 
 double get_fraction(const IdxRecord& record, int n) {
-    return txt_to_double(record.text(n)) / kPercent;
+    return txt_to_double(record.text(n)) / kHundredPercent;
 }
 
 // Fills the field with digits. A number that has too many stops at all nines.
@@ -78,13 +77,13 @@ bool pm_store_account(IndexedFile& list, const AccountRec& account) {
     record.set_text(AccountRecord::kCode, account.code);
     record.set_text(AccountRecord::kName, account.name);
     record.set_text(AccountRecord::kDescription, account.description);
-    set_number(record, AccountRecord::kInitialStop, account.initial_stop * kPercent);
-    set_number(record, AccountRecord::kProtectedGain, account.protected_gain * kPercent);
-    set_number(record, AccountRecord::kTrailingStart, account.trailing_start * kPercent);
+    set_number(record, AccountRecord::kInitialStop, account.initial_stop * kHundredPercent);
+    set_number(record, AccountRecord::kProtectedGain, account.protected_gain * kHundredPercent);
+    set_number(record, AccountRecord::kTrailingStart, account.trailing_start * kHundredPercent);
     record.set_text(AccountRecord::kCommissionCode, account.commission_code);
-    set_number(record, AccountRecord::kDiscount, account.discount * kPercent);
+    set_number(record, AccountRecord::kDiscount, account.discount * kHundredPercent);
     set_number(record, AccountRecord::kCapital, account.capital);
-    set_number(record, AccountRecord::kThreshold, account.threshold * kPercent);
+    set_number(record, AccountRecord::kThreshold, account.threshold * kHundredPercent);
     return list.store(account.code, record);
 }
 

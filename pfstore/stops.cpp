@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lib/calendar/market_calendar.h"
+#include "lib/numbers/percent.h"
 #include "lib/numbers/saturate.h"
 #include "lib/prices/trend_lines.h"
 #include "lib/settings/settings.h"
@@ -81,11 +82,11 @@ std::optional<bool> is_stopped(const TransactionRecord& record, const Transactio
 }
 
 void set_profit_and_returns(TransactionRecord& record, DayNumber market_date) {
-    constexpr double kPercent = 100.0, kDaysPerBankYear = 360.0;
+    constexpr double kDaysPerBankYear = 360.0;
     const double value = market_value(record);
     record.profit = is_short(record) ? record.cost - value - record.fees : value - record.fees - record.cost;
 
-    const double percent = record.cost == 0.0 ? 0.0 : record.profit / std::abs(record.cost) * kPercent;
+    const double percent = record.cost == 0.0 ? 0.0 : record.profit / std::abs(record.cost) * kHundredPercent;
     const int days_held = market_date - record.date + 1;
     record.return_percent = round_to<std::int16_t>(percent);
     record.annual_return_percent =

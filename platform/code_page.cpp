@@ -24,20 +24,4 @@ char32_t glyph_of(char character) {
     return code < kFirstHighGlyph ? code : kHighGlyphs[code - kFirstHighGlyph];
 }
 
-// Every glyph that the suite shows lies in Unicode's basic plane: three bytes at most.
-void append_utf8(std::string& text, char32_t glyph) {
-    const auto append = [&text](char32_t byte) { text += static_cast<char>(byte); };
-    if (glyph < 0x80) {
-        append(glyph);
-        return;
-    }
-    if (glyph < 0x800) {
-        append(0xC0 | glyph >> 6);
-    } else {
-        append(0xE0 | glyph >> 12);
-        append(0x80 | (glyph >> 6 & 0x3F));
-    }
-    append(0x80 | (glyph & 0x3F));
-}
-
 }  // namespace zqr::platform

@@ -1,7 +1,6 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,12 +123,6 @@ SysError make_directory(std::string_view path) {
     std::filesystem::create_directories(*host_path, error);
     errno = error.value();
     return outcome_of(error.value());
-}
-
-bool same_path(std::string_view a, std::string_view b) {
-    const std::optional<std::string> first = normalise_path(a);
-    const std::optional<std::string> second = normalise_path(b);
-    return first && second && ::strcasecmp(first->c_str(), second->c_str()) == 0;
 }
 
 }  // namespace zqr::platform

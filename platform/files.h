@@ -74,7 +74,4 @@ SysError delete_file(std::string_view path);
 // Creates a directory and the missing ones above it.
 SysError make_directory(std::string_view path);
 
-// Whether two paths come to the same name under these rules.
-bool same_path(std::string_view a, std::string_view b);
-
 }  // namespace zqr::platform

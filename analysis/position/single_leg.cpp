@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/position/leg.h"
+#include "lib/numbers/money.h"
 #include "optmodel/pricing_model.h"
 
 namespace zqr::analysis {
@@ -57,7 +58,6 @@ double final_maintenance(const PositionLeg& option, const PositionLeg* covering,
         return std::max(model_value(leg, situation.analysis_date, situation.indicated_value, situation),
                         leg.price);
     };
-    constexpr double kCent = 0.01;
     const double margin = std::max(maintenance_margin(situation.indicated_value, situation.margins),
                                    kOptionMarginFloor * situation.stock_price);
     const double cover = covering != nullptr ? final_value(*covering) : 0.0;

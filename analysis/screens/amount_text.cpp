@@ -4,14 +4,13 @@
 #include <cstdlib>
 
 #include "analysis/screens/analysis_screen.h"
+#include "lib/numbers/money.h"
 #include "lib/numbers/saturate.h"
 #include "lib/text/text.h"
 
 namespace zqr::analysis {
 namespace {
 
-constexpr int kCentsPerUnit = 100;
-constexpr double kHalfCent = 0.005;
 constexpr int kMostCentsRoundedDown = 59;
 
 // From these amounts on there is no room for the cents.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "analysis/search/screening.h"
+#include "lib/numbers/money.h"
 
 namespace zqr::analysis {
 namespace {
@@ -20,8 +21,7 @@ struct MonthStrike {
 };
 
 MonthStrike strat_code_month_strike(const OptionSortKey& key) {
-    constexpr int kHundredths = 100;
-    return {key.month, key.strike_hundredths / kHundredths};
+    return {key.month, key.strike_hundredths / kCentsPerUnit};
 }
 
 // An option that may be used for a side.

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "lib/commission/commission_tables.h"
+#include "lib/numbers/percent.h"
 
 namespace zqr {
 namespace {
@@ -45,12 +46,11 @@ bool passes(float value, const RuleTest& test) {
 
 // The amount of the first bracket that holds the base and charges anything.
 double com_schedule_amount(const CommissionSchedule& schedule, float commission, const Trade& trade) {
-    constexpr double kPercent = 0.01;
     const double base = value_of(schedule.base, commission, trade).value_or(0.0F);
     for (int i = 0; i < schedule.bracket_count; ++i) {
         const double upper = schedule.thresholds[i + 1];
         if (base < schedule.thresholds[i] || (base > upper && upper != 0.0)) continue;
-        const double amount = schedule.rates[i] * kPercent * trade.principal +
+        const double amount = schedule.rates[i] * kOnePercent * trade.principal +
                               schedule.per_unit_amounts[i] * trade.quantity + schedule.fixed_amounts[i];
         if (amount != 0.0) return amount;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "lib/numbers/money.h"
 #include "lib/numbers/saturate.h"
 
 namespace zqr {
@@ -11,7 +12,6 @@ namespace {
 constexpr int kByteBits = 8;
 constexpr int kByteValues = 256;
 constexpr std::size_t kUint24Size = 3;
-constexpr double kCent = 0.01, kHalfCent = 0.005, kCentsPerUnit = 100;
 
 template <typename Unsigned>
 Unsigned get_number(ConstBytes bytes, std::size_t offset, std::size_t size = sizeof(Unsigned)) {

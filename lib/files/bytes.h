@@ -14,6 +14,7 @@ namespace zqr {
 using Bytes = std::span<std::byte>;
 using ConstBytes = std::span<const std::byte>;
 
+inline constexpr std::size_t kWordSize = 2;
 inline constexpr std::size_t kPageSize = 512;
 using Page = std::array<std::byte, kPageSize>;
 

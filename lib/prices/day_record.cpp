@@ -6,7 +6,7 @@
 namespace zqr {
 namespace {
 
-constexpr std::size_t kWordSize = 2, kCountSize = 4;
+constexpr std::size_t kCountSize = 4;
 constexpr std::array kPricesInOrder{&DayRecord::open, &DayRecord::high, &DayRecord::low, &DayRecord::close};
 
 // Every price but an integer is a word of whole units, followed by a count of parts of a unit.

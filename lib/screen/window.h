@@ -21,7 +21,6 @@ enum class FrameStyle {
 namespace glyph {
 inline constexpr char kHorizontal = '\xC4', kVertical = '\xB3', kCross = '\xC5';
 inline constexpr char kTeeRight = '\xC3', kTeeLeft = '\xB4', kTeeDown = '\xC2', kTeeUp = '\xC1';
-inline constexpr char kDoubleTeeDown = '\xD1', kDoubleTeeUp = '\xCF';  // on a double horizontal line
 }  // namespace glyph
 
 struct FrameColours {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "lib/numbers/money.h"
 #include "lib/numbers/saturate.h"
 #include "lib/text/text.h"
 
@@ -25,12 +26,11 @@ std::int32_t txt_to_int(std::string_view text) {
 }
 
 std::string txt_format_two_decimals(double value) {
-    constexpr int kCentsPerUnit = 100;
     // A hair over half a cent, so that the eighths round up whatever the binary error of the sum.
-    constexpr double kHalfCent = 0.005 + 1e-10;
+    constexpr double kRounding = kHalfCent + 1e-10;
     const double size = std::isfinite(value) ? std::fabs(value) : 0.0;
     double whole = std::trunc(size);
-    int cents = saturate<int>((size + (kHalfCent - whole)) * kCentsPerUnit);
+    int cents = saturate<int>((size + (kRounding - whole)) * kCentsPerUnit);
     if (cents >= kCentsPerUnit) {
         cents = 0;
         whole += 1.0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "lib/calendar/date_text.h"
 #include "optmodel/option_price_file.h"
@@ -93,7 +94,7 @@ bool store_settings(const Settings& changed) {
     auto list = opt_open_ticlist();
     if (!list || !write_settings(changed)) return false;
     if (list->all_or_nothing([&] { return reorder_dates(*list, changed.date_order); })) return true;
-    static_cast<void>(write_settings(settings()));
+    std::ignore = write_settings(settings());
     return false;
 }
 

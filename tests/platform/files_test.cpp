@@ -39,7 +39,6 @@ TEST_F(PlatformFiles, AreCreatedAsSpelledAndFoundInAnyCase) {
     ASSERT_EQ(again.write_at(2, fil_bytes_of("ab")), SysError::None);
     EXPECT_EQ(file_bytes("options\\rate.dat"), "\0\0ab"s);
     EXPECT_FALSE(std::filesystem::exists("OPTIONS/RATE.DAT"));
-    EXPECT_TRUE(same_path("OPTIONS\\ABCDEFGHOPT.DAT", "\\options\\ABCDEFGH333.dat"));
 }
 
 TEST_F(PlatformFiles, ReportTheCodesThatCallersTest) {

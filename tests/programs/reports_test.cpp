@@ -78,8 +78,9 @@ TEST_F(ReportsProgram, AFailedRebuildLeadsBackToTheMenuOrEnds) {
         {"T 866 a b", "ZQR.EXE(T,1392,0)"},
         {"X 850", ""},
     };
-    for (const auto& [arguments, next] : cases)
+    for (const auto& [arguments, next] : cases) {
         EXPECT_EQ(run_past_window(arguments, "FILE OPEN ERROR"), next);
+    }
 }
 
 TEST_F(ReportsProgram, AGeneratorThatDoesNotStartLeadsBackToTheMenuOrEnds) {

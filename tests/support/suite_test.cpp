@@ -15,6 +15,22 @@ namespace {
 // The Escs that a program gets to find its way out once its script has ended.
 constexpr int kEscapesAllowed = 100;
 
+// Every glyph that the suite shows lies in Unicode's basic plane: three bytes at most.
+void append_utf8(std::string& text, char32_t glyph) {
+    const auto append = [&text](char32_t byte) { text += static_cast<char>(byte); };
+    if (glyph < 0x80) {
+        append(glyph);
+        return;
+    }
+    if (glyph < 0x800) {
+        append(0xC0 | glyph >> 6);
+    } else {
+        append(0xE0 | glyph >> 12);
+        append(0x80 | (glyph >> 6 & 0x3F));
+    }
+    append(0x80 | (glyph & 0x3F));
+}
+
 using platform::Glyph;
 using platform::Picture;
 
@@ -25,7 +41,7 @@ Picture shown_picture() {
 
 std::string text_of(std::span<const Glyph> glyphs) {
     std::string text;
-    for (const Glyph& glyph : glyphs) platform::append_utf8(text, glyph.shape);
+    for (const Glyph& glyph : glyphs) append_utf8(text, glyph.shape);
     return text;
 }
 
@@ -38,8 +54,9 @@ std::string trimmed_text_of(const Picture::Row& row) {
 
 SuiteTest::SuiteTest() {
     console.set_key_source([escapes = 0]() mutable {
-        if (escapes == 0)
+        if (escapes == 0) {
             ADD_FAILURE() << "The program waits for a key beyond its script:\n" << screen_text();
+        }
         if (++escapes > kEscapesAllowed) std::abort();
         return Key::Esc;
     });
