@@ -152,6 +152,8 @@ protected:
         for (const std::string& path : watch.accessed_files()) {
             if (sound_.contains(path)) files.push_back(path);
         }
+        restore(sound_);
+        EXPECT_THAT(walk(console, with_help(GetParam())).missed_steps, IsEmpty());
     }
 
     // In a process of its own, so that a crash or a hang can be reported with its case. Returns the next
@@ -193,10 +195,10 @@ private:
     }
 
     void run_case(int n) {
-        set_up_case(n);
+        const bool hits_messages = set_up_case(n).find(".MSG") != std::string::npos;
         const itimerval patience{.it_value = {.tv_sec = kMostProcessorSeconds}};
         setitimer(ITIMER_PROF, &patience, nullptr);
-        walk(console, GetParam());
+        walk(console, hits_messages ? with_help(GetParam()) : GetParam());
     }
 
     Snapshot sound_;

@@ -24,6 +24,9 @@ Steps operator+(Steps first, const Steps& second) {
 
 const std::string esc = "\x1b", ctrl_enter = "\n", ctrl_backspace = "\x7f";
 
+// Stands for F1 among the keys of a step.
+constexpr char kHelpMark = '?';
+
 // --- The analysis
 
 constexpr std::string_view kMenu = "Enter (D)ata", kStrategies = "(I)nactivate", kGraph = "(R)eformat";
@@ -127,6 +130,7 @@ public:
         const std::string screen = screen_text();
         const auto shown = [&](std::string_view text) { return screen.find(text) != std::string::npos; };
         if (shown(kEndOfRun)) return Key::Space;
+        if (shown("Press ESCape to quit.")) return escape(screen);  // the graph's help
         if (shown("Press any key") || shown("key to go to")) {
             if (walk_.messages.size() == kMostMessages) give_up(screen);
             walk_.messages.push_back(screen);
@@ -140,7 +144,7 @@ public:
             keys_.assign(step->keys.begin(), step->keys.end());
             ++next_;
         }
-        const Key key = key_for(keys_.front());
+        const Key key = keys_.front() == kHelpMark ? Key::F1 : key_for(keys_.front());
         keys_.pop_front();
         return key;
     }
@@ -218,6 +222,11 @@ const std::vector<MainPath>& main_paths() {
         {"Reports", kReports, {}},
     };
     return paths;
+}
+
+MainPath with_help(MainPath path) {
+    for (PathStep& step : path.steps) step.keys.insert(0, 1, kHelpMark);
+    return path;
 }
 
 void PrintTo(const MainPath& path, std::ostream* out) {

@@ -28,6 +28,9 @@ struct MainPath {
 // Each makes one change to the books at the most, or the same change to every ticker or position.
 const std::vector<MainPath>& main_paths();
 
+// The same path with F1 pressed before each step.
+MainPath with_help(MainPath path);
+
 // Names a test after its path.
 void PrintTo(const MainPath& path, std::ostream* out);
 
