@@ -260,11 +260,11 @@ void sum_up_legs(Draft& draft) {
 
 bool is_complete_strategy(const Draft& draft) {
     if (after_legs(draft.strategy).on_leg()) return false;
+    if (!watches_underlying(draft.record.stop_type)) return true;
     const TransactionRecord& underlying = draft.strategy.underlying;
-    if (is_range(draft.record.stop_type)) {
-        return underlying.stop > 0.0 && underlying.stop <= underlying.second_stop;
-    }
-    return !watches_underlying(draft.record.stop_type) || !underlying.ticker.empty();
+    if (underlying.ticker.empty() || underlying.price == 0.0) return false;
+    return !is_range(draft.record.stop_type) ||
+           (underlying.stop > 0.0 && underlying.stop <= underlying.second_stop);
 }
 
 void delete_leg(int leg, StrategyLegs& strategy) {

@@ -1,3 +1,4 @@
+#include "lib/settings/settings.h"
 #include "portfolio/strategy_code.h"
 #include "tests/portfolio/portfolio_fixture.h"
 #include "tests/support/file_fault.h"
@@ -155,6 +156,15 @@ TEST_F(StrategyWindowTest, LeftFromTheDateStoresOnlyACompletePosition) {
     enter().type("1000\r\r").press(Key::CtrlBackspace).press(Key::Left, 2);
     leave();
     EXPECT_THAT(stored_keys(), ElementsAre("1000*", "1000A"));
+}
+
+TEST_F(StrategyWindowTest, LeftFromTheDateStoresNoUnderlyingWithoutAPrice) {
+    enter_all("\r\rPV" + spread_legs + "\r");
+    add_level_trend_lines(60, 48);
+    settings().market_date = kMarketDate + 7;  // beyond the last close
+    enter().type("1000\rT\r\r\r").press(Key::Left, 5).then(shows("Transaction date:")).press(Key::Esc);
+    leave();
+    EXPECT_THAT(stored_keys(), ElementsAre("1000*", "1000A", "1000B"));
 }
 
 TEST_F(StrategyWindowTest, OnlyAListedOptionTakesItsUnitsAnewWithItsPrice) {

@@ -75,7 +75,10 @@ void expect_sound_record(const TransactionKey& key, const TransactionRecord& rec
     EXPECT_THAT(record.ticker, Not(IsEmpty()));
     EXPECT_EQ(record.kind == TransactionKind::Position, key.suffix == KeySuffix::Header);
     EXPECT_TRUE(record.quantity > 0 || key.suffix == KeySuffix::Underlying);
-    EXPECT_TRUE(record.price > 0 || key.suffix == KeySuffix::Header);
+
+    // A strategy may bring money in, and the analysis saves an option without a quote at no price.
+    EXPECT_TRUE(record.price > 0 || key.suffix == KeySuffix::Header ||
+                (record.price == 0 && is_option(record.issue)));
     EXPECT_TRUE(std::isfinite(record.price + record.fees + record.cost + record.current + record.high +
                               record.low + record.stop + record.second_stop + record.profit));
 }
