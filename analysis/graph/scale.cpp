@@ -48,13 +48,19 @@ Segment visible_part(Point from, Point to, int top) {
 }  // namespace
 
 std::string VerticalScale::label(int division) const {
-    constexpr int kRoom = 6;  // characters between the axis and its name
+    // Five characters fit between the axis and its name. The ends of the scale choose the unit of all labels.
+    constexpr int kRoom = 5;
+    const auto ends_fit = [this](double unit, int room) {
+        const auto fits = [=](int end) { return txt_length(txt_printf("%.0f", end / unit)) <= room; };
+        return fits(high) && fits(low);
+    };
     const double value = high - division * range() / kScaleDivisions;
-    const int decimals = std::fmod(range(), kScaleDivisions) == 0.0 ? 0 : 1;
-    std::string text = txt_printf("%.*f", decimals, value);
-    if (txt_length(text) > kRoom) text = txt_printf("%gk", value / kThousand);
-    if (txt_length(text) > kRoom) text = txt_printf("%gM", value / (kThousand * kThousand));
-    return text;
+    if (ends_fit(1, kRoom)) {
+        const int decimals = std::fmod(range(), kScaleDivisions) == 0.0 ? 0 : 1;
+        return txt_printf("%.*f", decimals, value);
+    }
+    if (ends_fit(kThousand, kRoom - 1)) return txt_printf("%gk", value / kThousand);
+    return txt_printf("%gM", value / (kThousand * kThousand));
 }
 
 std::optional<int> VerticalScale::zero_line_y(const Box& plot) const {

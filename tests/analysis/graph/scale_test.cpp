@@ -31,8 +31,8 @@ TEST(GraphScale, RoundsOutwardToEvenUnits) {
                           Case{-950, -420, -960, -400, std::nullopt, "-456", "-960"},
                           Case{-1e12F, 1e30F, -1200000000, 1200000000, 216, "960M", "-1200M"},
                           Case{-50000, 2100000, -200000, 2200000, 291, "1960k", "-200k"},
-                          Case{-98500, 500, -100000, 2000, 129, "-8200", "-100k"},
-                          Case{-50000, 210000, -60000, 220000, 267, "192000", "-60000"}}) {
+                          Case{-98500, 500, -100000, 2000, 129, "-8.2k", "-100k"},
+                          Case{-50000, 210000, -60000, 220000, 267, "192k", "-60k"}}) {
         const VerticalScale scale = pgr_scale_vertical(level(c.least, c.most));
         EXPECT_EQ(scale.low, c.low);
         EXPECT_EQ(scale.high, c.high);
