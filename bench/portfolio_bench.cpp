@@ -51,7 +51,7 @@ void portfolio_update(benchmark::State& state) {
         small_seconds += seconds_to_update("SMALL");
         large_seconds += seconds_to_update("LARGE");
     }
-    state.counters["large_to_small"] = large_seconds / small_seconds;
+    state.counters["ratio"] = large_seconds / small_seconds;
 }
 BENCHMARK(portfolio_update)->Iterations(10)->Unit(benchmark::kMillisecond);
 
