@@ -4,8 +4,8 @@
 #include "analysis/analysis_date.h"
 #include "analysis/criteria.h"
 #include "analysis/help.h"
+#include "analysis/main_menu.h"
 #include "analysis/screens/analysis_screen.h"
-#include "analysis/screens/main_menu.h"
 #include "analysis/screens/prompts.h"
 #include "analysis/screens/situation_data.h"
 #include "analysis/screens/transfer_dialog.h"
@@ -61,7 +61,7 @@ private:
     }
 
     Next analyse_ticker() {
-        ana_print_label(kDateLabel);
+        scr_print(kDateLabel);
         ana_draw_trend_box(state_.ticker_kind);
         ana_load_criteria(state_);
 

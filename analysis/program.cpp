@@ -5,10 +5,8 @@
 namespace zqr::analysis {
 namespace {
 
-constexpr int kAnalysisFunction = 1600;
-
 void run_function(const CommandLine& command_line) {
-    if (command_line.function_code() == kAnalysisFunction) ana_run_analysis();
+    if (command_line.function_code() == FunctionCode::Analysis) ana_run_analysis();
 }
 
 }  // namespace

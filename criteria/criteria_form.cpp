@@ -30,12 +30,10 @@ void crit_draw_form(const CriteriaForm& form, const FieldBuffers& texts) {
     const FrameColours frame = scr_program_frame();
     scr_clear_screen_colours(colours().screen_text);
     scr_draw_box(form.window, FrameStyle::DoubleAcross, frame, form.title);
-    for (const int row : form.separator_rows) {
-        scr_draw_separator(row, form.window.left, form.window.right - form.window.left, frame.frame);
-    }
+    for (const int row : form.separator_rows) scr_draw_divider(form.window, row);
     for (int field = 0; field < field_count(form); ++field) {
         const Criterion& criterion = form.criteria[field];
-        scr_print_at(criterion.field.row, form.label_col, colours().screen_text, criterion.label);
+        scr_print(criterion.field.row, form.label_col, criterion.label);
         form.show_field(texts[field], field);
     }
 }
@@ -47,10 +45,6 @@ void crit_edit_form(const CriteriaForm& form, FieldBuffers& texts) {
         form.show_field(texts[field], field);
         field = field_after(form, field, edit);
     }
-}
-
-std::string crit_letter_text(char letter) {
-    return letter == '\0' ? std::string() : std::string(1, letter);
 }
 
 }  // namespace zqr::criteria

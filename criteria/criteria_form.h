@@ -38,7 +38,4 @@ void crit_draw_form(const CriteriaForm& form, const FieldBuffers& texts);
 // Edits from the first field on, until Esc or the end of the form.
 void crit_edit_form(const CriteriaForm& form, FieldBuffers& texts);
 
-// The text of a one-letter field; empty for NUL.
-std::string crit_letter_text(char letter);
-
 }  // namespace zqr::criteria

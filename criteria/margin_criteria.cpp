@@ -83,7 +83,7 @@ static_assert(kCriteria.size() == kFirstValueField + MarginCriteriaFile::kValueC
 constexpr std::array kSeparatorRows{4, 8, 12, 16, 19};
 
 FieldBuffers texts_of(MarginCriteriaFile criteria) {
-    FieldBuffers texts{crit_letter_text(criteria.exclude_maintenance)};
+    FieldBuffers texts{txt_of_letter(criteria.exclude_maintenance)};
     for (const std::int16_t* value : criteria.values()) {
         texts.push_back(txt_format_two_decimals(*value / kHundredths));
     }

@@ -6,12 +6,10 @@
 namespace zqr::criteria {
 namespace {
 
-constexpr int kMarginFunction = 432, kSelectionFunction = 448;
-
 void run_function(const CommandLine& command_line) {
     switch (command_line.function_code()) {
-    case kMarginFunction: crit_edit_margin_criteria(); break;
-    case kSelectionFunction: crit_edit_selection_criteria(); break;
+    case FunctionCode::MarginCriteria: crit_edit_margin_criteria(); break;
+    case FunctionCode::SelectionCriteria: crit_edit_selection_criteria(); break;
     default: break;
     }
 }
@@ -19,7 +17,7 @@ void run_function(const CommandLine& command_line) {
 }  // namespace
 
 int crit_main(const CommandLine& command_line) {
-    return prog_main({.help_file = "ZQRMOD9B.MSG", .run = run_function}, command_line);
+    return prog_main({.help_file = kHelpFile, .run = run_function}, command_line);
 }
 
 }  // namespace zqr::criteria

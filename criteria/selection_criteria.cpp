@@ -141,8 +141,8 @@ FieldBuffers texts_of(SelectionCriteriaFile criteria) {
     for (const double* value : criteria.values()) texts.push_back(txt_format_two_decimals(*value));
     texts.push_back(std::to_string(criteria.volume_min));
     texts.push_back(std::to_string(criteria.open_interest_min));
-    texts.push_back(crit_letter_text(static_cast<char>(criteria.buy_condition)));
-    texts.push_back(crit_letter_text(static_cast<char>(criteria.sell_condition)));
+    texts.push_back(txt_of_letter(criteria.buy_condition));
+    texts.push_back(txt_of_letter(criteria.sell_condition));
     return texts;
 }
 

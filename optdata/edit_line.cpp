@@ -137,11 +137,11 @@ std::string EditLine::stored_text() const {
     switch (field_) {
     case Field::Code: return option_.code;
     case Field::Month: return std::string(opt_month_name(key.month));
-    case Field::Type: return {static_cast<char>(key.type)};
+    case Field::Type: return txt_of_letter(key.type);
     case Field::Strike:
         return key.strike_hundredths > 0 ? txt_format_two_decimals(key.strike()).substr(0, width) : "";
     case Field::Multiplier: return std::to_string(option_.multiplier).substr(0, width);
-    case Field::Status: return {static_cast<char>(option_.status)};
+    case Field::Status: return txt_of_letter(option_.status);
     }
     return {};
 }

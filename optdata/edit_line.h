@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "lib/forms/field.h"
+#include "lib/screen/keyboard.h"
 #include "optmodel/option_list.h"
 #include "optmodel/ticker_list.h"
 

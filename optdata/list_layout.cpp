@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "lib/screen/window.h"
 #include "lib/settings/settings.h"
 #include "lib/text/number_text.h"
 #include "lib/text/text.h"
@@ -38,26 +39,26 @@ void opt_draw_list_screen() {
 }
 
 void opt_reset_series_area() {
-    opt_clear(kSeriesArea);
+    scr_blank(kSeriesArea);
     scr_print_labels(kSeriesLabels, colours().screen_text);
 }
 
 void opt_show_on_edit_line(std::string_view text) {
-    opt_clear(kEditWindow.inside());
-    opt_print(kEditRow, std::min(list_col::kCode, kEditWindow.right - txt_length(text)), text);
+    scr_blank(kEditWindow.inside());
+    scr_print(kEditRow, std::min(list_col::kCode, kEditWindow.right - txt_length(text)), text);
 }
 
 void opt_show_list_row(int row, const OptionListRecord& option) {
-    opt_clear({row, kListArea.left, row, kListArea.right});
-    opt_print(row, list_col::kCode, option.code);
-    opt_print(row, list_col::kMonth, opt_month_name(option.key.month));
-    opt_print(row, list_col::kType, opt_type_name(option.key.type));
+    scr_blank({row, kListArea.left, row, kListArea.right});
+    scr_print(row, list_col::kCode, option.code);
+    scr_print(row, list_col::kMonth, opt_month_name(option.key.month));
+    scr_print(row, list_col::kType, opt_type_name(option.key.type));
     if (option.key.strike_hundredths > 0) {
-        opt_print(row, list_col::kStrike,
+        scr_print(row, list_col::kStrike,
                   txt_pad_left(txt_format_two_decimals(option.key.strike()), kStrikeWidth));
     }
-    opt_print(row, list_col::kMultiplier, std::to_string(option.multiplier));
-    opt_print(row, list_col::kStatus, std::string(1, static_cast<char>(option.status)));
+    scr_print(row, list_col::kMultiplier, std::to_string(option.multiplier));
+    scr_print(row, list_col::kStatus, txt_of_letter(option.status));
 }
 
 }  // namespace zqr::optdata

@@ -4,7 +4,9 @@
 #include <tuple>
 
 #include "lib/calendar/date_text.h"
+#include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
+#include "lib/screen/window.h"
 #include "lib/text/text.h"
 #include "optdata/edit_line.h"
 #include "optdata/list_files.h"
@@ -56,7 +58,7 @@ public:
     }
 
 private:
-    CountedList& list() { return *list_; }  // NOLINT(bugprone-unchecked-optional-access)
+    CountedList& list() { return *list_; }
 
     bool open() {
         list_ = CountedList::open(opt_list_name(ticker_.ticker));
@@ -89,27 +91,15 @@ private:
     }
 
     void handle_anywhere(Key key) {
+        if (lst_browse(view_, key)) return;
         switch (key) {
         case Key::CtrlEnter: create_series(); break;
         case Key::CtrlS: show_from_code(); break;
-        case Key::Up: lst_scroll_up(view_); break;
-        case Key::Down: lst_scroll_down(view_); break;
-        case Key::PgUp:
-        case Key::CtrlPgUp: scroll_page(lst_scroll_up); break;
-        case Key::PgDn:
-        case Key::CtrlPgDn: scroll_page(lst_scroll_down); break;
-        case Key::CtrlHome: lst_fill(view_); break;
-        case Key::CtrlEnd: lst_fill_from_end(view_); break;
         case Key::Left: line_.go_back(); break;
         case Key::Right: line_.accept(list().file()); break;
         default:
-            if (opt_is_enter(key) && line_.accept(list().file())) store_option();
+            if (fld_is_enter(key) && line_.accept(list().file())) store_option();
         }
-    }
-
-    void scroll_page(bool (*scroll)(BrowseList&)) {
-        int rows = view_.visible_rows();
-        while (rows > 0 && scroll(view_)) --rows;
     }
 
     // The list stands in the order of the sort keys, so a code, whole or up to its month letter, is looked
@@ -152,7 +142,7 @@ private:
     void build_series(const SeriesChoice& choice) {
         const auto options = opt_make_series(choice.request, ticker_.option_root, listing_date_);
         opt_show_on_edit_line(choice.add_to_list ? "Adding to list..." : "Building list...");
-        opt_clear(kListArea);
+        scr_blank(kListArea);
         const bool stored = choice.add_to_list ? add_to_list(options) : replace_list(options);
         if (!list_) return;
         if (stored && list().is_full()) hlp_show_message(Help::ListFull);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "lib/help/help.h"
+#include "lib/screen/window.h"
 #include "lib/settings/settings.h"
 #include "optdata/quote_editor.h"
 #include "optdata/screen_parts.h"
@@ -59,7 +60,7 @@ void edit_day(const TiclistRecord& ticker, const ValuationBasis& basis) {
 
 void edit_days(const TiclistRecord& ticker, double interest_rate) {
     opt_show_ticker_name(ticker);
-    opt_print(kTickerRow, kVolatilityCol, ticker.volatility_text);
+    scr_print(kTickerRow, kVolatilityCol, ticker.volatility_text);
 
     ValuationBasis basis{.annual_dividend = ticker.annual_dividend(),
                          .volatility = ticker.volatility(),

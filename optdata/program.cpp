@@ -8,10 +8,11 @@ namespace zqr::optdata {
 namespace {
 
 void run_function(const CommandLine& command_line) {
-    switch (static_cast<FunctionCode>(command_line.function_code())) {
+    switch (command_line.function_code()) {
     case FunctionCode::OptionList: opt_run_list_screen(); break;
     case FunctionCode::OptionPrices: opt_run_price_screen(); break;
     case FunctionCode::Volatility: opt_run_volatility_screen(); break;
+    default: break;
     }
 }
 

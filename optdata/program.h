@@ -10,8 +10,6 @@ namespace zqr::optdata {
 
 inline constexpr std::string_view kHelpFile = "ZQRMOD9A.MSG";
 
-enum class FunctionCode { OptionList = 560, OptionPrices = 579, Volatility = 704 };
-
 int opt_data_main(const CommandLine& command_line);
 
 }  // namespace zqr::optdata

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "lib/forms/field_editor.h"
+#include "lib/screen/window.h"
 #include "lib/text/number_text.h"
 #include "lib/text/text.h"
 #include "optdata/screen_parts.h"
@@ -78,12 +79,12 @@ constexpr std::array kFields{
 constexpr int kBid = 0, kOpenInterest = 3;
 
 void clear_rows(int top, int bottom) {
-    opt_clear({top, kPriceWindow.left + 1, bottom, kPriceDividerCol - 1});
-    opt_clear({top, kPriceDividerCol + 1, bottom, kPriceWindow.right - 1});
+    scr_blank({top, kPriceWindow.left + 1, bottom, kPriceDividerCol - 1});
+    scr_blank({top, kPriceDividerCol + 1, bottom, kPriceWindow.right - 1});
 }
 
 void show_figure(const QuoteField& field, const OptionPriceEntry& option, int row) {
-    opt_print(row, field.desc.col, txt_pad_left(field.text(field.value(option)), field.desc.width()));
+    scr_print(row, field.desc.col, txt_pad_left(field.text(field.value(option)), field.desc.width()));
 }
 
 // The figures of a quote that still lacks its bid or its ask.
@@ -131,7 +132,7 @@ private:
             field.text(std::min(field.value(option), largest)).substr(0, desc.width());
 
         // The row's figure may reach one column beyond the field.
-        opt_clear({desc.row, desc.col, desc.row, desc.col + desc.width()});
+        scr_blank({desc.row, desc.col, desc.row, desc.col + desc.width()});
         const FieldResult result = fld_edit(desc, initial);
 
         // The text is rounded, so it counts only when it was changed: 2 1/16 shows as 2.06, which is 2 1/32.
@@ -158,7 +159,7 @@ private:
         case Key::CtrlHome: show_from(0); break;
         case Key::CtrlEnd: show_from(std::max(row_count() - kVisibleRows, 0)); break;
         default:
-            if (opt_is_enter(key)) move_on();
+            if (fld_is_enter(key)) move_on();
         }
     }
 

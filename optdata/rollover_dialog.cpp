@@ -6,6 +6,7 @@
 
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
+#include "lib/screen/window.h"
 #include "lib/settings/settings.h"
 #include "optdata/list_files.h"
 #include "optdata/list_layout.h"
@@ -60,7 +61,7 @@ int ask_shift(const MonthsUsed& months, int expired_month) {
     const SavedRect under(kMonthWindow);
     opt_open_window(kMonthWindow, " ROLLOVER ");
     scr_print_labels(kMonthLabels, colours().screen_text);
-    opt_print(kExpiredMonthAt.row, kExpiredMonthAt.col, opt_month_name(expired_month));
+    scr_print(kExpiredMonthAt.row, kExpiredMonthAt.col, opt_month_name(expired_month));
     scr_print_centred(kMonthsUsedRow, colours().screen_text, names_of(months));
 
     FieldResult typed{.text = std::string(opt_month_name(*proposed))};

@@ -16,7 +16,7 @@ constexpr FieldDesc kTickerField{.row = kTickerRow,
                                  .prompt = "Enter ticker symbol, F1 for help, or ESCape to exit."};
 constexpr int kNameCol = 33;
 
-void draw_divider(const Rect& window, int col) {
+void draw_column_divider(const Rect& window, int col) {
     const auto draw = [col](int row, char glyph) {
         scr_print_at(row, col, colours().window_frame, {&glyph, 1});
     };
@@ -28,31 +28,17 @@ void draw_divider(const Rect& window, int col) {
 
 }  // namespace
 
-void opt_print(int row, int col, std::string_view text) {
-    scr_print_at(row, col, colours().screen_text, text);
-}
-
-void opt_print(const Label& label) {
-    opt_print(label.row, label.col, label.text);
-}
-
-void opt_clear(const Rect& area) {
-    scr_clear_rect(area, colours().screen_text);
-}
-
 void opt_open_window(const Rect& area, std::string_view title) {
     scr_open_window(area, FrameStyle::Single, scr_program_frame(), title);
-    opt_clear(area.inside());
+    scr_blank(area.inside());
 }
 
 void opt_open_table_window(const Rect& area, std::string_view title, int divider_col) {
     scr_clear_screen_colours(colours().screen_text);
     opt_open_window(area, title);
-    for (const int row : {kHeadingRow - 1, kHeadingRow + 1}) {
-        scr_draw_separator(row, area.left, area.right - area.left, colours().window_frame);
-    }
-    draw_divider(area, divider_col);
-    opt_print(kSymbolLabel);
+    for (const int row : {kHeadingRow - 1, kHeadingRow + 1}) scr_draw_divider(area, row);
+    draw_column_divider(area, divider_col);
+    scr_print(kSymbolLabel);
 }
 
 std::optional<TiclistRecord> opt_ask_ticker(Help no_options) {
@@ -70,7 +56,7 @@ std::optional<TiclistRecord> opt_ask_ticker(Help no_options) {
 }
 
 void opt_show_ticker_name(const TiclistRecord& ticker) {
-    opt_print(kTickerRow, kNameCol, ticker.name);
+    scr_print(kTickerRow, kNameCol, ticker.name);
 }
 
 void opt_explain_lookup(LookupOutcome outcome) {

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "lib/screen/keyboard.h"
 #include "lib/screen/window.h"
 #include "optdata/help.h"
 #include "optmodel/ticker_list.h"
@@ -16,11 +15,6 @@ namespace zqr::optdata {
 inline constexpr int kTickerRow = 1;
 inline constexpr int kHeadingRow = 3;
 inline constexpr int kFirstOptionRow = 5;
-
-// Write and clear in the screen text colours.
-void opt_print(int row, int col, std::string_view text);
-void opt_print(const Label& label);
-void opt_clear(const Rect& area);
 
 // Opens one of the program's windows, with an empty inside.
 void opt_open_window(const Rect& area, std::string_view title = {});
@@ -35,10 +29,5 @@ void opt_show_ticker_name(const TiclistRecord& ticker);
 
 // Tells why a lookup has failed, unless the lookup has done so. The ticker without options is the caller's.
 void opt_explain_lookup(LookupOutcome outcome);
-
-// Whether the key that ended a field stands for Enter, as the character that fills a field does.
-constexpr bool opt_is_enter(Key key) {
-    return !is_extended(key) && key != Key::Esc && key != Key::CtrlBackspace;
-}
 
 }  // namespace zqr::optdata

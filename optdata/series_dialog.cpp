@@ -5,9 +5,9 @@
 
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
+#include "lib/screen/window.h"
 #include "lib/settings/settings.h"
 #include "lib/text/number_text.h"
-#include "lib/text/text.h"
 #include "optdata/months.h"
 #include "optdata/screen_parts.h"
 #include "optmodel/expiration.h"
@@ -39,7 +39,7 @@ int month_index_after(Key key, int index) {
     case Key::PgUp: return 0;
     case Key::PgDn: return kMonthsOffered - 1;
     default:
-        const bool moves_on = key == Key::Down || key == Key::Right || opt_is_enter(key);
+        const bool moves_on = key == Key::Down || key == Key::Right || fld_is_enter(key);
         return moves_on ? std::min(index + 1, kMonthsOffered - 1) : index;
     }
 }
@@ -52,7 +52,7 @@ std::vector<int> choose_months() {
     std::array<std::string, kMonthsOffered> answers;
     for (int i = 0; i < kMonthsOffered; ++i) {
         answers[i] = i < kMonthsProposed ? "Y" : "N";
-        opt_print(month_field(i).row, kMonthNameCol, opt_month_name(opt_month_after(first_month, i)));
+        scr_print(month_field(i).row, kMonthNameCol, opt_month_name(opt_month_after(first_month, i)));
         fld_show(month_field(i), colours().field_display, answers[i]);
     }
     for (int i = 0;;) {
@@ -130,7 +130,7 @@ public:
             if (key == Key::Esc) start_again();
             if (key == Key::Up) field_ = std::max(field_ - 1, kCallLow);
             if (key == Key::Down) field_ = std::min(field_ + 1, kAddToList);
-            if (!opt_is_enter(key) || !check(field_)) continue;
+            if (!fld_is_enter(key) || !check(field_)) continue;
             if (field_ < kAddToList) {
                 ++field_;
             } else if (check_widths()) {
@@ -206,7 +206,7 @@ private:
 }  // namespace
 
 std::optional<SeriesChoice> opt_ask_series(std::string_view ticker) {
-    opt_print(kAddLabel);
+    scr_print(kAddLabel);
     std::vector<int> months = choose_months();
     if (months.empty()) return std::nullopt;
 

@@ -6,6 +6,7 @@
 #include "lib/calendar/date_text.h"
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
+#include "lib/screen/window.h"
 #include "lib/text/text.h"
 #include "optdata/screen_parts.h"
 
@@ -48,8 +49,8 @@ void draw_form() {
 }
 
 void show_file_date(const Label& label, DayNumber day) {
-    opt_print(label);
-    opt_print(label.row, kFileDateCol, day_format_text(day));
+    scr_print(label);
+    scr_print(label.row, kFileDateCol, day_format_text(day));
 }
 
 class VolatilityForm {
@@ -158,12 +159,12 @@ std::optional<VolatilityRequest> opt_ask_volatility_request() {
 }
 
 void opt_show_in_ticker_field(std::string_view text) {
-    opt_clear({kTickerField.row, kTickerField.col, kTickerField.row, kVolatilityWindow.right - 1});
+    scr_blank({kTickerField.row, kTickerField.col, kTickerField.row, kVolatilityWindow.right - 1});
     scr_print_at(kTickerField.row, kTickerField.col, colours().field_display, text);
 }
 
 void opt_clear_volatility_rows(int top, int bottom) {
-    opt_clear({top, kVolatilityWindow.left + 1, bottom, kVolatilityWindow.right - 1});
+    scr_blank({top, kVolatilityWindow.left + 1, bottom, kVolatilityWindow.right - 1});
 }
 
 void opt_clear_file_dates() {

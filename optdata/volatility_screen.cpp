@@ -5,8 +5,10 @@
 #include "lib/files/error_log.h"
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
-#include "optdata/screen_parts.h"
+#include "lib/screen/window.h"
+#include "optdata/help.h"
 #include "optdata/volatility_form.h"
+#include "optmodel/ticker_list.h"
 
 namespace zqr::optdata {
 namespace {
@@ -42,14 +44,14 @@ void save(std::string_view ticker, int percent) {
 
 // False when the user leaves the screen.
 bool offer_to_save(std::string_view ticker, int percent) {
-    opt_print(kSaveLabel);
-    opt_print(kSaveField.row, kSaveField.col, "Yes");
+    scr_print(kSaveLabel);
+    scr_print(kSaveField.row, kSaveField.col, "Yes");
     const FieldResult answer = fld_edit(kSaveField, "Y");
     if (answer.key == Key::Esc) return false;
     if (answer.text == "Y") {
         save(ticker, percent);
     } else {
-        opt_print(kSaveField.row, kSaveField.col, "No ");
+        scr_print(kSaveField.row, kSaveField.col, "No ");
     }
     return true;
 }
@@ -61,11 +63,11 @@ bool run_for_ticker(const VolatilityRequest& request) {
     if (!percent) return true;
 
     opt_clear_volatility_rows(kResultLabel.row, kResultLabel.row);
-    opt_print(kResultLabel);
-    opt_print(kResultLabel.row, kResultCol, std::to_string(*percent));
+    scr_print(kResultLabel);
+    scr_print(kResultLabel.row, kResultCol, std::to_string(*percent));
     if (request.may_save) return offer_to_save(request.ticker, *percent);
 
-    opt_print(kContinueLabel);
+    scr_print(kContinueLabel);
     kbd_get_key();
     return true;
 }
@@ -91,7 +93,7 @@ void run_for_all_tickers(const Period& period) {
 
 void opt_run_volatility_screen() {
     while (const std::optional<VolatilityRequest> request = opt_ask_volatility_request()) {
-        opt_print(kComputingLabel);
+        scr_print(kComputingLabel);
         if (request->ticker.empty()) {
             run_for_all_tickers(request->period);
             return;

@@ -24,7 +24,8 @@ struct OptionSortKey {
     constexpr double strike() const { return strike_hundredths / 100.0; }
     constexpr bool is_call() const { return type == OptionType::Call; }
 
-    auto operator<=>(const OptionSortKey&) const = default;  // NOLINT(modernize-use-nullptr)
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the comparison with 0 for a null pointer.
+    auto operator<=>(const OptionSortKey&) const = default;
 };
 
 // As key 0 of an option list: "CC04500" for a March 45 call. A strike from 1000 up makes it one longer.

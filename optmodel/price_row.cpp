@@ -1,7 +1,7 @@
 #include "optmodel/price_row.h"
 
 #include "lib/screen/screen.h"
-#include "lib/settings/settings.h"
+#include "lib/screen/window.h"
 #include "lib/text/number_text.h"
 #include "lib/text/text.h"
 #include "optmodel/expiration.h"
@@ -28,13 +28,12 @@ constexpr ScreenPos kCursorRest{23, 0};
 
 // An amount that is too long runs on into the gap behind its column.
 void print(int row, Column column, std::string_view text) {
-    scr_print_at(row, column.col, colours().screen_text, txt_pad_left(text, column.width));
+    scr_print(row, column.col, txt_pad_left(text, column.width));
 }
 
 // The counts have no gap between them, so one that is too long would be read as another number.
 void print_count(int row, Column column, std::int32_t count) {
-    const std::string digits = std::to_string(count);
-    print(row, column, txt_length(digits) > column.width ? std::string(column.width, '*') : digits);
+    print(row, column, txt_fit_figure(std::to_string(count), column.width));
 }
 
 void show_quote(const OptionPriceEntry& option, int row) {

@@ -19,13 +19,13 @@ constexpr Rect kProgressLine{12, 27, 12, 54}, kTickerAndDay{12, 36, 12, 53}, kAc
 void draw_batch_screen(std::string_view title) {
     scr_clear_screen_colours(colours().screen_text);
     scr_draw_box(kWindow, FrameStyle::DoubleAcross, scr_program_frame(), title);
-    scr_draw_separator(kDividerRow, kWindow.left, kWindow.width() - 1, colours().window_frame);
+    scr_draw_divider(kWindow, kDividerRow);
     scr_print_labels(kLabels, colours().screen_text);
 }
 
 void clear_progress() {
-    scr_clear_rect(kProgressLine, colours().screen_text);
-    scr_clear_rect(kActivityLine, colours().screen_text);
+    scr_blank(kProgressLine);
+    scr_blank(kActivityLine);
 }
 
 void show_account_progress(std::string_view activity, std::string_view account_code) {
@@ -35,7 +35,7 @@ void show_account_progress(std::string_view activity, std::string_view account_c
 }
 
 void show_ticker_progress(std::string_view ticker) {
-    scr_clear_rect(kTickerAndDay, colours().screen_text);
+    scr_blank(kTickerAndDay);
     scr_print_at(kTickerAndDay.top, kTickerAndDay.left, colours().field_display, ticker);
 }
 

@@ -115,8 +115,8 @@ EntryField field_before(EntryField field, const Draft& draft) {
 FieldResult field_content(EntryField field, const TransactionRecord& record) {
     switch (field) {
     case EntryField::Date: return {.text = date_text(record.date)};
-    case EntryField::Kind: return {.text = letter_text(record.kind)};
-    case EntryField::Issue: return {.text = letter_text(record.issue)};
+    case EntryField::Kind: return {.text = txt_of_letter(record.kind)};
+    case EntryField::Issue: return {.text = txt_of_letter(record.issue)};
     case EntryField::StopType: return {.text = stop_type_text(record.stop_type)};
     case EntryField::Ticker: return {.text = record.ticker};
     case EntryField::Price: return {.value = record.price};

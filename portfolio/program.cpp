@@ -8,13 +8,11 @@
 namespace zqr::portfolio {
 namespace {
 
-constexpr int kManagerFunction = 1056, kUpdateFunction = 1072, kReorganiseFunction = 1088;
-
 void run_function(const CommandLine& command_line) {
     switch (command_line.function_code()) {
-    case kManagerFunction: pm_run_manager(); break;
-    case kUpdateFunction: pm_run_batch(BatchWork::Update); break;
-    case kReorganiseFunction: pm_run_batch(BatchWork::Reorganise); break;
+    case FunctionCode::PortfolioManager: pm_run_manager(); break;
+    case FunctionCode::PortfolioUpdate: pm_run_batch(BatchWork::Update); break;
+    case FunctionCode::Reorganisation: pm_run_batch(BatchWork::Reorganise); break;
     default: break;
     }
     com_free_tables();
@@ -28,7 +26,7 @@ void return_to_menu(const CommandLine& command_line) {
 }  // namespace
 
 int pm_main(const CommandLine& command_line) {
-    return prog_main({.help_file = "ZQRMOD6.MSG", .run = run_function, .hand_over = return_to_menu},
+    return prog_main({.help_file = kHelpFile, .run = run_function, .hand_over = return_to_menu},
                      command_line);
 }
 

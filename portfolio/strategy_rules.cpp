@@ -276,8 +276,8 @@ FieldResult field_content(StrategyPlace place, const Draft& draft) {
     const TransactionRecord& leg = draft.strategy.legs[place.leg];
     const TransactionRecord& underlying = draft.strategy.underlying;
     switch (place.field) {
-    case Field::Kind: return {.text = letter_text(leg.kind)};
-    case Field::Issue: return {.text = letter_text(leg.issue)};
+    case Field::Kind: return {.text = txt_of_letter(leg.kind)};
+    case Field::Issue: return {.text = txt_of_letter(leg.issue)};
     case Field::Ticker: return {.text = leg.ticker};
     case Field::Quantity: return {.text = count_text(leg.quantity)};
     case Field::Price: return {.value = leg.price};
@@ -286,7 +286,7 @@ FieldResult field_content(StrategyPlace place, const Draft& draft) {
     case Field::UnderlyingPrice: return {.value = underlying.price};
     case Field::LongStop: return {.value = underlying.stop};
     case Field::ShortStop: return {.value = underlying.second_stop};
-    case Field::Range: return {.text = letter_text(draft.record.stop_type)};
+    case Field::Range: return {.text = txt_of_letter(draft.record.stop_type)};
     default: return {};
     }
 }

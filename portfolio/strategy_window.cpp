@@ -124,9 +124,7 @@ void print_leg_row(int row, ColourPair colours, const LegTexts& texts) {
 void draw_window(StopType stop_type) {
     const ColourPair text = colours().screen_text;
     scr_open_window(kWindow, FrameStyle::DoubleAcross, scr_program_frame(), " Enter Strategy Position ");
-    for (const int row : kDividerRows) {
-        scr_draw_separator(row, kWindow.left, kWindow.width() - 1, colours().window_frame);
-    }
+    for (const int row : kDividerRows) scr_draw_divider(kWindow, row);
     print_leg_row(kHeadingRow, text, {"t", "i", "ticker", "qty", "price", "u/c", "amount"});
     for (int i = 0; i < kMaxLegs; ++i) {
         scr_print_at(kFirstLegRow + i, kLegNumberColumn, text, txt_printf("%d.)", i + 1));
@@ -141,8 +139,8 @@ void show_legs(const Draft& draft) {
     for (const TransactionRecord& leg : draft.strategy.legs) {
         const bool priced = leg.price != 0.0;
         print_leg_row(row++, colours().field_display,
-                      {.kind = letter_text(leg.kind),
-                       .issue = letter_text(leg.issue),
+                      {.kind = txt_of_letter(leg.kind),
+                       .issue = txt_of_letter(leg.issue),
                        .ticker = leg.ticker,
                        .quantity = count_text(leg.quantity),
                        .price = priced ? price_text(leg.price, leg) : "",
@@ -154,9 +152,9 @@ void show_legs(const Draft& draft) {
 }
 
 void show_strategy_type(const StrategyCode& type) {
-    scr_clear_rect(kStrategyLine, colours().screen_text);
+    scr_blank(kStrategyLine);
     scr_print_at(kStrategyLine.top, kStrategyLine.left, colours().field_display, type.code);
-    scr_print_at(kStrategyName.row, kStrategyName.col, colours().screen_text, type.name);
+    scr_print(kStrategyName.row, kStrategyName.col, type.name);
 }
 
 void show_underlying(const Draft& draft) {
@@ -170,7 +168,7 @@ void show_underlying(const Draft& draft) {
         fld_show(describe({field}), shown, price == 0.0 ? "" : price_text(price, underlying));
     }
     if (is_range(draft.record.stop_type)) {
-        fld_show(describe({StrategyField::Range}), shown, letter_text(draft.record.stop_type));
+        fld_show(describe({StrategyField::Range}), shown, txt_of_letter(draft.record.stop_type));
     }
 }
 

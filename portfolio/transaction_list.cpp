@@ -1,6 +1,7 @@
 #include "portfolio/transaction_list.h"
 
 #include "lib/screen/screen.h"
+#include "lib/screen/window.h"
 #include "lib/settings/settings.h"
 #include "lib/text/text.h"
 
@@ -27,7 +28,7 @@ void print_action(int row, std::string_view action) {
 void show_column_set(ColumnSet set) {
     scr_print_at(kSetName.row, kSetName.col, {colours().window_title, colours().screen_text.bg},
                  column_set_name(set));
-    scr_print_at(kHeadingRow, kTransactionColumn, colours().screen_text, transaction_heading());
+    scr_print(kHeadingRow, kTransactionColumn, transaction_heading());
     print_figures(kHeadingRow, colours().screen_text, figures_heading(set));
 }
 
@@ -40,18 +41,8 @@ TransactionList::TransactionList(IndexedFile& file, ColumnSet columns)
 }
 
 bool TransactionList::handle_key(Key key) {
-    switch (key) {
-    case Key::Up: lst_scroll_up(list_); break;
-    case Key::Down: lst_scroll_down(list_); break;
-    case Key::PgUp:
-    case Key::CtrlPgUp: scroll(lst_scroll_up, list_.visible_rows()); break;
-    case Key::PgDn:
-    case Key::CtrlPgDn: scroll(lst_scroll_down, list_.visible_rows()); break;
-    case Key::CtrlHome: lst_fill(list_); break;
-    case Key::CtrlEnd: lst_fill_from_end(list_); break;
-    case Key::Plus: switch_columns(); break;
-    default: return false;
-    }
+    if (key != Key::Plus) return lst_browse(list_, key);
+    switch_columns();
     return true;
 }
 
@@ -92,10 +83,6 @@ void TransactionList::draw_row(int row, const Transaction& transaction) {
     if (record.last_update != 0 && record.last_update < oldest_price_date_) {
         set_oldest_price_date(record.last_update);
     }
-}
-
-void TransactionList::scroll(bool (&step)(BrowseList&), int rows) {
-    while (rows > 0 && step(list_)) --rows;
 }
 
 void TransactionList::switch_columns() {

@@ -37,7 +37,6 @@ public:
 
 private:
     void draw_row(int row, const Transaction& transaction);
-    void scroll(bool (&step)(BrowseList&), int rows);
     void switch_columns();
     void redraw(RowPart part);
 

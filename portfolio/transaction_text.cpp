@@ -42,14 +42,12 @@ const Columns& columns_of(ColumnSet set) {
     return kColumnSets[static_cast<std::size_t>(set)];
 }
 
-// A figure that is too long becomes stars: cut short, it would read as another.
 template <typename Text>
 std::string in_columns(const std::array<Text, kFigureCount>& texts, const Widths& widths) {
     std::string line;
     for (std::size_t i = 0; i < kFigureCount; ++i) {
         if (i > 0) line += ' ';
-        line += txt_length(texts[i]) > widths[i] ? std::string(widths[i], '*')
-                                                 : txt_pad_left(texts[i], widths[i]);
+        line += txt_fit_figure(texts[i], widths[i]);
     }
     return line;
 }
@@ -81,7 +79,7 @@ Figures figures(ColumnSet set, const TransactionRecord& record) {
 }  // namespace
 
 std::string stop_type_text(StopType type) {
-    return is_range(type) ? std::string(1, kStopOnUnderlying) : letter_text(type);
+    return is_range(type) ? txt_of_letter(kStopOnUnderlying) : txt_of_letter(type);
 }
 
 std::string date_text(DayNumber day) {
@@ -107,8 +105,8 @@ std::string transaction_heading() {
 std::string transaction_text(const TransactionRecord& record) {
     return in_columns({.number = count_text(record.number),
                        .date = date_text(record.date),
-                       .kind = letter_text(record.kind),
-                       .issue = letter_text(record.issue),
+                       .kind = txt_of_letter(record.kind),
+                       .issue = txt_of_letter(record.issue),
                        .stop_type = stop_type_text(record.stop_type),
                        .ticker = record.ticker,
                        .price = record.price == 0.0 ? "" : price_text(record.price, record)});

@@ -15,11 +15,6 @@ inline constexpr int kAmountWidth = 10, kFeesWidth = 7;
 
 // --- Single values. Those that fill a field are empty while the value is not set.
 
-template <typename Code>
-std::string letter_text(Code code) {
-    return code == Code::None ? std::string() : std::string(1, static_cast<char>(code));
-}
-
 // Both kinds of range are a stop on the underlying.
 inline constexpr char kStopOnUnderlying = 'S';
 std::string stop_type_text(StopType type);

@@ -30,7 +30,7 @@ void draw_frame() {
 void show_name(BundleKind kind) {
     scr_erase_chars(kStatusRow, kValueCol, kValueWidth);
     scr_erase_chars(kRequestRow, kValueCol, kValueWidth);
-    scr_print_at(kStatusRow, kValueCol, colours().screen_text, kNames.at(static_cast<std::size_t>(kind)));
+    scr_print(kStatusRow, kValueCol, kNames.at(static_cast<std::size_t>(kind)));
 }
 
 }  // namespace
@@ -42,9 +42,7 @@ void rpt_show_bundle_status(BundleKind kind) {
         show_name(kind);
     }
     scr_print_labels(kLabels, colours().screen_text);
-    for (const int row : kSeparatorRows) {
-        scr_draw_separator(row, kFrame.left, kFrame.right - kFrame.left, colours().window_frame);
-    }
+    for (const int row : kSeparatorRows) scr_draw_divider(kFrame, row);
 }
 
 }  // namespace zqr::reports

@@ -17,18 +17,18 @@ constexpr std::string_view kReportGenerator = "ZQRMOD6A.EXE";
 constexpr char kBatchCaller = 'X';
 
 struct ReportFunction {
-    int code = 0;
+    FunctionCode code{};
     bool bundled = false;
     std::string_view menu_place;  // where the menu resumes after a bundled request
 };
 
 constexpr auto kFunctions = std::to_array<ReportFunction>({
-    {.code = 849},
-    {.code = 850},
-    {.code = 851},
-    {.code = 864, .bundled = true, .menu_place = "864 0"},
-    {.code = 865, .bundled = true, .menu_place = "1296 0"},
-    {.code = 866, .bundled = true, .menu_place = "1392 0"},
+    {.code = FunctionCode::Reports},
+    {.code = FunctionCode{850}},
+    {.code = FunctionCode{851}},
+    {.code = FunctionCode::BundledReports, .bundled = true, .menu_place = "864 0"},
+    {.code = FunctionCode{865}, .bundled = true, .menu_place = "1296 0"},
+    {.code = FunctionCode{866}, .bundled = true, .menu_place = "1392 0"},
 });
 
 // How many arguments the generator is given.
@@ -77,7 +77,7 @@ void hand_over(const CommandLine& command_line, bool rebuilt) {
 
 int rpt_main(const CommandLine& command_line) {
     bool rebuilt = false;
-    return prog_main({.help_file = "ZQRMOD3.MSG",
+    return prog_main({.help_file = kHelpFile,
                       .accepts = accepts,
                       .run = [&rebuilt](const CommandLine&) { rebuilt = rpt_rebuild_indexes(); },
                       .hand_over = [&rebuilt](const CommandLine& line) { hand_over(line, rebuilt); }},

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <string_view>
+
 #include "lib/program/program.h"
 
 namespace zqr::reports {
+
+inline constexpr std::string_view kHelpFile = "ZQRMOD3.MSG";
 
 // ZQRMOD3, the report preparation program. Returns the exit status when neither the report generator nor
 // the menu takes over.

@@ -16,22 +16,22 @@ struct MenuItem {
     int row = 0;
     std::string_view name;
     std::string_view program;
-    int function_code = 0;
+    FunctionCode function_code{};
     const char* further_arguments = "";
 };
 
 constexpr auto kItems = std::to_array<MenuItem>({
-    {3, "Option position analysis", "ZQRMOD9C.EXE", 1600},
-    {5, "Option list", "ZQRMOD9A.EXE", 560},
-    {6, "Option prices", "ZQRMOD9A.EXE", 579},
-    {7, "Historical volatility", "ZQRMOD9A.EXE", 704},
-    {9, "Margin criteria", "ZQRMOD9B.EXE", 432},
-    {10, "Selection criteria", "ZQRMOD9B.EXE", 448},
-    {12, "Portfolio manager", "ZQRMOD6.EXE", 1056},
-    {13, "Update portfolio", "ZQRMOD6.EXE", 1072},
-    {14, "Reorganise accounts", "ZQRMOD6.EXE", 1088},
-    {16, "Portfolio reports", "ZQRMOD3.EXE", 849},
-    {17, "Bundled reports", "ZQRMOD3.EXE", 864, " 0 0"},
+    {3, "Option position analysis", "ZQRMOD9C.EXE", FunctionCode::Analysis},
+    {5, "Option list", "ZQRMOD9A.EXE", FunctionCode::OptionList},
+    {6, "Option prices", "ZQRMOD9A.EXE", FunctionCode::OptionPrices},
+    {7, "Historical volatility", "ZQRMOD9A.EXE", FunctionCode::Volatility},
+    {9, "Margin criteria", "ZQRMOD9B.EXE", FunctionCode::MarginCriteria},
+    {10, "Selection criteria", "ZQRMOD9B.EXE", FunctionCode::SelectionCriteria},
+    {12, "Portfolio manager", "ZQRMOD6.EXE", FunctionCode::PortfolioManager},
+    {13, "Update portfolio", "ZQRMOD6.EXE", FunctionCode::PortfolioUpdate},
+    {14, "Reorganise accounts", "ZQRMOD6.EXE", FunctionCode::Reorganisation},
+    {16, "Portfolio reports", "ZQRMOD3.EXE", FunctionCode::Reports},
+    {17, "Bundled reports", "ZQRMOD3.EXE", FunctionCode::BundledReports, " 0 0"},
 });
 constexpr int kItemCount = static_cast<int>(kItems.size());
 
@@ -56,7 +56,7 @@ void draw_menu() {
     scr_clear_screen_colours(colours().screen_text);
     scr_hide_cursor();
     scr_draw_box(kWindow, FrameStyle::DoubleAcross, frame, " QMX Zanquorel Main Menu ");
-    scr_draw_separator(kSeparatorRow, kWindow.left, kWindow.right - kWindow.left, frame.frame);
+    scr_draw_divider(kWindow, kSeparatorRow);
     scr_print_labels(kLabels, colours().screen_text);
     scr_show_prompt(colours().field_edit, kPrompt);
 }
@@ -71,7 +71,7 @@ void show_items(int highlighted) {
 }
 
 // The first item for an unknown code.
-int item_of_function(int function_code) {
+int item_of_function(FunctionCode function_code) {
     for (int item = 0; item < kItemCount; ++item) {
         if (kItems[item].function_code == function_code) return item;
     }
@@ -98,8 +98,8 @@ std::optional<int> choose_item(int highlighted) {
 }
 
 void start_function(const MenuItem& item) {
-    prog_load_function(item.program,
-                       txt_printf("%c %d%s", kMenuCaller, item.function_code, item.further_arguments));
+    prog_load_function(item.program, txt_printf("%c %d%s", kMenuCaller, static_cast<int>(item.function_code),
+                                                item.further_arguments));
 }
 
 }  // namespace

@@ -55,6 +55,17 @@ void pos_set_stock_leg(PositionLeg& leg, Side side, std::int16_t shares, const S
            .symbol = situation.ticker};
 }
 
+void strat_set_option_leg(PositionLeg& leg, int row, Side side, const AnalysisState& state) {
+    const ValuedOption& option = state.options[row];
+    leg = {.kind = LegKind::Option,
+           .side = side,
+           .units = option.multiplier,
+           .price = strat_trade_price(option, side),
+           .list_index = row,
+           .series_code = option.key,
+           .symbol = option.code};
+}
+
 PositionLeg pos_copy_leg(const PositionLeg& leg, int quantity) {
     PositionLeg part = leg;
     part.quantity = saturate<std::int16_t>(quantity);

@@ -35,6 +35,11 @@ constexpr double pos_premium(const PositionLeg& leg) {
     return leg.units * leg.quantity * leg.price;
 }
 
+// What an option is bought or sold for: its ask or its bid. 0 when it has none.
+constexpr float strat_trade_price(const OptionPriceEntry& option, Side side) {
+    return side == Side::Long ? option.ask : option.bid;
+}
+
 // When an option leg expires, seen from the analysis date. One that has expired by then has 0 years.
 Expiry pos_leg_expiry(const PositionLeg& option, const Situation& situation);
 
@@ -54,6 +59,9 @@ LegAmount pos_leg_value_at_price(const PositionLeg& leg, int count, double price
 
 // Makes a leg so many shares of the ticker at the stock price.
 void pos_set_stock_leg(PositionLeg& leg, Side side, std::int16_t shares, const Situation& situation);
+
+// Makes a leg one of the state's options, without any contracts yet.
+void strat_set_option_leg(PositionLeg& leg, int row, Side side, const AnalysisState& state);
 
 // A part of a leg, for the rules that margin its contracts or shares in several ways.
 PositionLeg pos_copy_leg(const PositionLeg& leg, int quantity);

@@ -3,7 +3,6 @@
 // All that the evaluation of a position reads besides the legs. The profit graph varies a copy of it.
 
 #include <algorithm>
-#include <cstdint>
 #include <string>
 
 #include "analysis/state.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "analysis/screens/analysis_screen.h"
 #include "lib/numbers/money.h"
 #include "lib/numbers/saturate.h"
+#include "lib/screen/window.h"
 #include "lib/text/text.h"
 
 namespace zqr::analysis {
@@ -58,11 +58,11 @@ std::string ana_long_text(std::int32_t value, int width) {
 }
 
 void ana_print_amount(AmountMode mode, int row, int col, double amount, int width) {
-    ana_print_text(row, col + 1, ana_amount_text(mode, amount, width));
+    scr_print(row, col + 1, ana_amount_text(mode, amount, width));
 }
 
 void ana_print_long(int row, int col, std::int32_t value, int width) {
-    ana_print_text(row, col + 1, ana_long_text(value, width));
+    scr_print(row, col + 1, ana_long_text(value, width));
 }
 
 }  // namespace zqr::analysis

@@ -37,10 +37,6 @@ constexpr auto kLabels = std::to_array<Label>({
     {18, 3, "code mon  strike type    bid    ask    vol    o-i  value   %  del   gam miv"},
 });
 
-void clear(const Rect& area) {
-    scr_clear_rect(area, colours().screen_text);
-}
-
 void draw_economics_box() {
     scr_draw_box(kEconomicsBox, FrameStyle::Single, scr_program_frame(), " Economic Analysis ");
 }
@@ -56,9 +52,7 @@ void ana_draw_analysis_screen() {
     const FrameColours frame = scr_program_frame();
     scr_clear_screen_colours(colours().screen_text);
     scr_draw_box(kScreenFrame, FrameStyle::DoubleAcross, frame, " Option - Position Analysis ");
-    for (const int row : kSeparatorRows) {
-        scr_draw_separator(row, kScreenFrame.left, kScreenFrame.right - kScreenFrame.left, frame.frame);
-    }
+    for (const int row : kSeparatorRows) scr_draw_divider(kScreenFrame, row);
     ana_draw_trend_box(TickerKind::None);
     scr_draw_box(kPositionBox, FrameStyle::Single, frame, " Position ");
     scr_draw_box(kSituationBox, FrameStyle::Single, frame, " Situation Data ");
@@ -71,27 +65,19 @@ void ana_draw_trend_box(TickerKind kind) {
     scr_draw_box(kTrendBox, FrameStyle::Single, scr_program_frame(), trend_title(kind));
 }
 
-void ana_print_text(int row, int col, std::string_view text) {
-    scr_print_at(row, col, colours().screen_text, text);
-}
-
-void ana_print_label(const Label& label) {
-    ana_print_text(label.row, label.col, label.text);
-}
-
 void ana_print_situation_value(int row, std::string_view text) {
     const std::string padded = txt_pad_left(text, kSituationValues.width());
-    ana_print_text(row, kSituationValues.right + 1 - txt_length(padded), padded);
+    scr_print(row, kSituationValues.right + 1 - txt_length(padded), padded);
 }
 
 void ana_clear_account_area() {
-    clear(kAccountArea);
+    scr_blank(kAccountArea);
 }
 
 void ana_show_account(std::string_view code, std::string_view name) {
     ana_clear_account_area();
-    ana_print_text(kHeaderRow, kAccountArea.left, code);
-    ana_print_text(kHeaderRow, kAccountNameColumn, name);
+    scr_print(kHeaderRow, kAccountArea.left, code);
+    scr_print(kHeaderRow, kAccountNameColumn, name);
 }
 
 void ana_show_computing() {
@@ -100,25 +86,25 @@ void ana_show_computing() {
 }
 
 void ana_clear_economics_values() {
-    clear(kEconomicsValues);
+    scr_blank(kEconomicsValues);
     draw_economics_box();  // an amount of ten digits runs into the frame
 }
 
 void ana_clear_put_call_values() {
-    clear(kPutCallValues);
+    scr_blank(kPutCallValues);
 }
 
 void ana_clear_position_box() {
-    clear(kPositionBox.inside());
+    scr_blank(kPositionBox.inside());
 }
 
 void ana_clear_analysis_values() {
     ana_clear_economics_values();
     ana_clear_position_box();
-    clear(kTrendBox.inside());
-    clear(kSituationValues);
-    clear(kOptionRows);
-    ana_print_text(kShortExpiryMarker.row, kShortExpiryMarker.col, " ");
+    scr_blank(kTrendBox.inside());
+    scr_blank(kSituationValues);
+    scr_blank(kOptionRows);
+    scr_print(kShortExpiryMarker.row, kShortExpiryMarker.col, " ");
 }
 
 }  // namespace zqr::analysis

@@ -27,10 +27,6 @@ void ana_draw_analysis_screen();
 // The frame of the trend box, titled for a kind of ticker or for none.
 void ana_draw_trend_box(TickerKind kind);
 
-// Print in the screen text colours.
-void ana_print_text(int row, int col, std::string_view text);
-void ana_print_label(const Label& label);
-
 // Replaces what a row of the Situation Data box shows.
 void ana_print_situation_value(int row, std::string_view text);
 

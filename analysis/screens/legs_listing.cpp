@@ -2,6 +2,7 @@
 
 #include "analysis/position/leg.h"
 #include "analysis/screens/analysis_screen.h"
+#include "lib/screen/window.h"
 #include "lib/text/number_text.h"
 #include "lib/text/text.h"
 
@@ -54,7 +55,7 @@ void ana_list_legs(const PositionLegTable& position) {
     for (int slot = 0; slot < position.leg_count; ++slot) {
         const int row = kFirstLegRow + slot;
         scr_erase_chars(row, kLines.left, kLines.width());
-        for (const auto& [col, text] : ana_leg_pieces(position.slots[slot])) ana_print_text(row, col, text);
+        for (const auto& [col, text] : ana_leg_pieces(position.slots[slot])) scr_print(row, col, text);
     }
 }
 

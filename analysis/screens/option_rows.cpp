@@ -4,6 +4,7 @@
 
 #include "analysis/screens/amount_text.h"
 #include "analysis/valued_options.h"
+#include "lib/screen/window.h"
 #include "lib/settings/settings.h"
 #include "lib/text/number_text.h"
 #include "lib/text/text.h"
@@ -19,12 +20,12 @@ constexpr int kDeltaColumn = 65, kGammaColumn = 68, kVolatilityColumn = 75;
 constexpr int kPriceWidth = 6, kCountWidth = 5, kPercentWidth = 3;
 
 void print_percent(int row, int col, int percent) {
-    ana_print_text(row, col, txt_pad_left(std::to_string(percent), kPercentWidth));
+    scr_print(row, col, txt_pad_left(std::to_string(percent), kPercentWidth));
 }
 
 void print_prices(const OptionPriceEntry& option, int row) {
     const auto print = [row](int col, float price) {
-        if (price > 0) ana_print_text(row, col, txt_pad_left(txt_format_two_decimals(price), kPriceWidth));
+        if (price > 0) scr_print(row, col, txt_pad_left(txt_format_two_decimals(price), kPriceWidth));
     };
     print(kBidColumn, option.bid);
     print(kAskColumn, option.ask);
@@ -36,7 +37,7 @@ void print_figures(const OptionPriceEntry& option, const OptionValuation& valuat
         ana_print_long(row, kOpenInterestColumn, option.open_interest, kCountWidth);
     }
     ana_print_amount(AmountMode::Money, row, kValueColumn, valuation.model.value, kPriceWidth);
-    ana_print_text(row, kPercentColumn, opt_percent_text(valuation));
+    scr_print(row, kPercentColumn, opt_percent_text(valuation));
     print_percent(row, kDeltaColumn, saturate<int>(valuation.model.delta));
     ana_print_amount(AmountMode::Money, row, kGammaColumn, valuation.model.gamma, kPriceWidth);
     const int volatility = valuation.implied_volatility.value_or(0);
@@ -44,7 +45,7 @@ void print_figures(const OptionPriceEntry& option, const OptionValuation& valuat
 }
 
 void draw_row(const OptionPriceEntry& option, const std::optional<OptionValuation>& valuation, int row) {
-    scr_clear_rect({row, kOptionRows.left, row, kOptionRows.right}, colours().screen_text);
+    scr_blank({row, kOptionRows.left, row, kOptionRows.right});
     opt_show_option_name(option, row, RowLayout::Analysis);
     if (!valuation) return;
     print_prices(option, row);

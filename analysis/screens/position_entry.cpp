@@ -5,9 +5,9 @@
 #include "analysis/help.h"
 #include "analysis/position/leg.h"
 #include "analysis/screens/legs_listing.h"
-#include "analysis/search/screening.h"
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
+#include "lib/screen/window.h"
 #include "lib/settings/settings.h"
 #include "lib/text/text.h"
 
@@ -117,9 +117,7 @@ private:
     // The finished legs, and under them as much of the new one as has been taken.
     void draw_lines() const {
         draw_legs();
-        const auto print = [this](const LinePiece& piece) {
-            ana_print_text(entry_row(), piece.col, piece.text);
-        };
+        const auto print = [this](const LinePiece& piece) { scr_print(entry_row(), piece.col, piece.text); };
         if (step_ == Step::Command) return;
         const LinePiece stock_piece{kLegCommandColumn, is_long(leg_) ? "B/L  " : "S/S  "};
         print(entering_stock() ? stock_piece : ana_trade_piece(leg_.side));

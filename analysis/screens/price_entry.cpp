@@ -23,10 +23,6 @@ constexpr FieldDesc kAskField{
     .min_text = "0",
     .prompt = "Enter the current market asking price for the option, or ESCape to exit."};
 
-bool stores_price(Key key) {
-    return !is_extended(key) && key != Key::Esc && key != Key::CtrlBackspace;
-}
-
 // Edits one price of the current option and returns the key that left it.
 Key edit_price(AnalysisState& state, const BrowsePosition& at, bool on_ask) {
     OptionPriceEntry& option = state.options[at.list_index];
@@ -34,7 +30,7 @@ Key edit_price(AnalysisState& state, const BrowsePosition& at, bool on_ask) {
     const FieldDesc field = (on_ask ? kAskField : kBidField).on_row(at.list_row);
 
     const FieldResult answer = fld_edit(field, txt_format_two_decimals(price));
-    if (stores_price(answer.key)) {
+    if (fld_is_enter(answer.key)) {
         price = static_cast<float>(answer.value);
         if (option.is_quoted()) state.prices_missing = false;
     }
@@ -50,7 +46,7 @@ void ana_edit_prices(AnalysisState& state, BrowsePosition& at) {
     for (bool on_ask = false;;) {
         const Key key = edit_price(state, at, on_ask);
         if (key == Key::Esc) return;
-        if (stores_price(key)) {
+        if (fld_is_enter(key)) {
             if (on_ask) ana_option_list_forward(state, at, Align::No);
             on_ask = !on_ask;
         } else if (key == Key::Left || key == Key::Right) {

@@ -10,6 +10,7 @@
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
 #include "lib/numbers/percent.h"
+#include "lib/screen/window.h"
 #include "lib/text/number_text.h"
 
 namespace zqr::analysis {
@@ -142,7 +143,7 @@ void toggle_short_expiry(AnalysisState& state) {
     const bool allow_short = state.min_years_to_expiry > kShortMinYearsToExpiry;
     state.min_years_to_expiry = allow_short ? kShortMinYearsToExpiry : static_cast<float>(kMinYearsToExpiry);
     if (allow_short) hlp_show_message(Help::ShortExpiryAllowed);
-    ana_print_text(kShortExpiryMarker.row, kShortExpiryMarker.col, allow_short ? "*" : " ");
+    scr_print(kShortExpiryMarker.row, kShortExpiryMarker.col, allow_short ? "*" : " ");
 }
 
 // The field that a key leads to; kFieldCount ends the command.

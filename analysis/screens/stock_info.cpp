@@ -7,6 +7,7 @@
 #include "analysis/screens/analysis_screen.h"
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
+#include "lib/screen/window.h"
 #include "lib/settings/settings.h"
 #include "lib/text/text.h"
 
@@ -81,7 +82,7 @@ void draw_window(std::string_view ticker) {
     const FrameColours frame = scr_program_frame();
     scr_open_window(kWindow, FrameStyle::DoubleAcross, frame,
                     " " + std::string(ticker) + " Stock Information ");
-    scr_draw_separator(kSeparatorRow, kWindow.left, kWindow.right - kWindow.left, frame.frame);
+    scr_draw_divider(kWindow, kSeparatorRow);
     scr_print_labels(kLabels, frame.frame);
 }
 

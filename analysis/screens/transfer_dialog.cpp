@@ -8,6 +8,7 @@
 #include "analysis/transfer.h"
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
+#include "lib/screen/window.h"
 #include "lib/text/text.h"
 
 namespace zqr::analysis {
@@ -81,8 +82,8 @@ void transfer_to_account(Transfer transfer, std::string_view account_code) {
 
     switch (ana_store_position(transfer, account_code)) {
     case StoreOutcome::Stored:
-        ana_print_label(kSavedLabel);
-        ana_print_text(kSavedLabel.row, kSavedAccountColumn, account_code);
+        scr_print(kSavedLabel);
+        scr_print(kSavedLabel.row, kSavedAccountColumn, account_code);
         break;
     case StoreOutcome::UnknownAccount: hlp_show_message(Help::UnknownAccount); break;
     case StoreOutcome::AccountFull: hlp_show_message(Help::AccountFull); break;
@@ -102,7 +103,7 @@ void ana_ask_to_save_position(const AnalysisState& state) {
 
 void ana_offer_transfer(const AnalysisState& state) {
     ana_clear_position_box();
-    ana_print_label(kAccountLabel);
+    scr_print(kAccountLabel);
     for (std::string offered = state.account_code;; offered.clear()) {
         const std::optional<std::string> account_code = ana_edit_until_enter(kAccountField, offered);
         if (!account_code || account_code->empty()) return;

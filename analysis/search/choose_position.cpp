@@ -42,7 +42,7 @@ void draw_screen(const CandidateList& candidates) {
     scr_draw_box(kScreenFrame, FrameStyle::DoubleAcross, scr_program_frame(), " Choose Position ");
     scr_draw_box(kPositionBox, FrameStyle::Single, scr_program_frame());
     scr_draw_box(kListFrame, FrameStyle::Single, scr_program_frame());
-    ana_print_label(kHeader);
+    scr_print(kHeader);
     for (int index = 0; index < std::ssize(candidates); ++index) {
         print_row(candidates, index, colours().screen_text);
     }
@@ -52,7 +52,7 @@ void draw_screen(const CandidateList& candidates) {
 void show_current(const CandidateList& candidates, int index, AnalysisState& state) {
     strat_load_candidate(candidates[index], state);
     scr_show_prompt(colours().field_edit, kPrompt);
-    ana_print_text(kRankTitle.row, kRankTitle.col, txt_printf("  Position #%-2d ", index + 1));
+    scr_print(kRankTitle.row, kRankTitle.col, txt_printf("  Position #%-2d ", index + 1));
     ana_clear_position_box();
     ana_list_legs(state.position);
     print_row(candidates, index, colours().field_edit);

@@ -1,5 +1,6 @@
 #include "analysis/search/screening.h"
 
+#include "analysis/position/leg.h"
 #include "lib/numbers/percent.h"
 
 namespace zqr::analysis {
@@ -45,17 +46,6 @@ bool strat_option_passes_screen(const ValuedOption& option, Side side, const Ana
     return price >= limits.lowest_price && price <= limits.highest_price &&
            limits.model_value.holds(option.model_value, price) &&
            limits.implied_volatility.holds(implied, static_cast<float>(state.volatility));
-}
-
-void strat_set_option_leg(PositionLeg& leg, int row, Side side, const AnalysisState& state) {
-    const ValuedOption& option = state.options[row];
-    leg = {.kind = LegKind::Option,
-           .side = side,
-           .units = option.multiplier,
-           .price = strat_trade_price(option, side),
-           .list_index = row,
-           .series_code = option.key,
-           .symbol = option.code};
 }
 
 }  // namespace zqr::analysis

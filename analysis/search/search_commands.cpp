@@ -3,13 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/position/economics_box.h"
 #include "analysis/position/leg.h"
 #include "analysis/screens/analysis_screen.h"
+#include "analysis/screens/economics_box.h"
 #include "analysis/screens/legs_listing.h"
 #include "analysis/search/choose_position.h"
 #include "analysis/search/search.h"
 #include "lib/screen/keyboard.h"
+#include "lib/screen/window.h"
 #include "lib/text/number_text.h"
 #include "lib/text/text.h"
 
@@ -27,7 +28,7 @@ void clear_boxes() {
 }
 
 void show_status(std::string_view text) {
-    ana_print_text(kFirstLegRow, kLegCommandColumn, txt_pad_right(text, kStatusWidth));
+    scr_print(kFirstLegRow, kLegCommandColumn, txt_pad_right(text, kStatusWidth));
 }
 
 bool show_trial(const PositionLegTable& position) {
@@ -69,7 +70,7 @@ void strat_search_straight(AnalysisState& state, Side side) {
     clear_boxes();
     const double capital = txt_to_double(state.texts.capital);
     if (capital < kLeastCapital) {
-        ana_print_text(kFirstLegRow, kNoCapitalColumn, "No capital entered");
+        scr_print(kFirstLegRow, kNoCapitalColumn, "No capital entered");
         return;
     }
     SearchResult result = strat_find_straight(state, side, capital, progress_on_screen());

@@ -5,7 +5,7 @@
 
 #include "analysis/trend/series.h"
 #include "lib/files/file_change.h"
-#include "lib/screen/screen.h"
+#include "lib/screen/window.h"
 #include "lib/settings/settings.h"
 
 namespace zqr::analysis {
@@ -94,9 +94,7 @@ PutCallFigures trd_calc_put_call_ratio(const AnalysisState& state) {
 }
 
 void trd_show_put_call_ratio(const PutCallFigures& figures) {
-    const auto print = [](int column, int figure) {
-        scr_print_at(kFiguresRow, column, colours().screen_text, std::to_string(figure));
-    };
+    const auto print = [](int column, int figure) { scr_print(kFiguresRow, column, std::to_string(figure)); };
     print(kCallColumn, figures.mean_call_iv);
     print(kPutColumn, figures.mean_put_iv);
     constexpr int kThreeDigits = 100;

@@ -7,6 +7,7 @@
 #include "lib/prices/price_text.h"
 #include "lib/screen/machine.h"
 #include "lib/screen/screen.h"
+#include "lib/screen/window.h"
 #include "lib/settings/settings.h"
 #include "lib/text/number_text.h"
 #include "lib/text/text.h"
@@ -145,7 +146,7 @@ FieldResult fld_edit(const FieldDesc& field, std::string_view initial) {
     TextScreenView view(field);
     FieldResult result = fld_edit_in(view, field, initial);
     show_field(field, colours().field_display, {}, fld_display_text(field, result.text));
-    scr_clear_rect(kPromptLine, colours().screen_text);
+    scr_blank(kPromptLine);
     return result;
 }
 

@@ -28,6 +28,11 @@ FieldBuffers fld_alloc_buffers(std::span<const FieldDesc> form);
 // Brings a number's text within the limits, of which an empty one is none, and returns its value.
 double fld_clamp_value(std::string_view max_text, std::string_view min_text, std::string& text);
 
+// Whether the key that ended a field stands for Enter, as the character that fills a field does.
+constexpr bool fld_is_enter(Key key) {
+    return !is_extended(key) && key != Key::Esc && key != Key::CtrlBackspace;
+}
+
 // Up, Down, PgUp, PgDn, and Ctrl with Home, End, PgUp or PgDn: the extended keys that leave every field.
 bool fld_is_paging_key(Key key);
 

@@ -144,7 +144,7 @@ FieldResult prc_edit_price_field(const FieldDesc& field, std::string_view initia
 
     const std::string text = prc_field_text(price.value, format);
     fld_show(field, colours().field_display, std::string_view(text).substr(0, field.width()));
-    scr_clear_rect(kPromptLine, colours().screen_text);
+    scr_blank(kPromptLine);
     return {.key = typed.key, .text = text, .value = price.value};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lib/screen/screen.h"
+#include "lib/screen/window.h"
 #include "lib/settings/settings.h"
 
 namespace zqr {
@@ -46,7 +47,7 @@ void insert_entry(BrowseList& list, int index, const IdxEntry& entry) {
 // The entries are all read before they are drawn, since a renderer may move the file's cursor.
 void show_entries(BrowseList& list, const std::vector<IdxEntry>& entries, RowPart part) {
     const int left = part == RowPart::Partial ? kBrowsePartialColumn : kFirstColumn;
-    for (const Rect& area : areas(list, list.first_row, left)) scr_clear_rect(area, colours().screen_text);
+    for (const Rect& area : areas(list, list.first_row, left)) scr_blank(area);
     list.keys.clear();
     for (const IdxEntry& entry : entries) append_row(list, entry, part);
 }
@@ -82,6 +83,11 @@ bool is_shown(const BrowseList& list, std::string_view key) {
     return std::ranges::binary_search(list.keys, key);
 }
 
+void scroll_page(BrowseList& list, bool (&step)(BrowseList&)) {
+    int rows = list.visible_rows();
+    while (rows > 0 && step(list)) --rows;
+}
+
 }  // namespace
 
 void lst_fill(BrowseList& list, std::string_view from_key, RowPart part) {
@@ -113,6 +119,21 @@ bool lst_scroll_down(BrowseList& list) {
     list.keys.erase(list.keys.begin());
     scroll_rows(list, list.first_row, Scroll::Up);
     append_row(list, *entry);
+    return true;
+}
+
+bool lst_browse(BrowseList& list, Key key) {
+    switch (key) {
+    case Key::Up: lst_scroll_up(list); break;
+    case Key::Down: lst_scroll_down(list); break;
+    case Key::PgUp:
+    case Key::CtrlPgUp: scroll_page(list, lst_scroll_up); break;
+    case Key::PgDn:
+    case Key::CtrlPgDn: scroll_page(list, lst_scroll_down); break;
+    case Key::CtrlHome: lst_fill(list); break;
+    case Key::CtrlEnd: lst_fill_from_end(list); break;
+    default: return false;
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lib/indexed/indexed_file.h"
+#include "lib/screen/keyboard.h"
 
 namespace zqr {
 
@@ -41,6 +42,9 @@ void lst_fill_from_end(BrowseList& list);
 // Bring in the row before the first or after the last. False when there is none.
 bool lst_scroll_up(BrowseList& list);
 bool lst_scroll_down(BrowseList& list);
+
+// Moves through the list for Up, Down, PgUp, PgDn, Ctrl-Home and Ctrl-End. False for a key that is no move.
+bool lst_browse(BrowseList& list, Key key);
 
 // Makes room at a position, counted from 1, and draws a key's record there.
 void lst_insert_row(BrowseList& list, int position, std::string_view key);

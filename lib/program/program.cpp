@@ -44,8 +44,8 @@ char CommandLine::caller() const {
     return txt_first(argument(1));
 }
 
-int CommandLine::function_code() const {
-    return txt_to_int(argument(2));
+FunctionCode CommandLine::function_code() const {
+    return FunctionCode{txt_to_int(argument(2))};
 }
 
 std::string CommandLine::first_arguments(int n) const {

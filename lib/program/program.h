@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/program/function_code.h"
+
 namespace zqr {
 
 inline constexpr std::string_view kMenuProgram = "ZQR.EXE";
@@ -21,7 +23,7 @@ public:
     std::string argument(int n) const;
 
     char caller() const;
-    int function_code() const;  // 0 when missing
+    FunctionCode function_code() const;  // 0 when missing
 
     // Arguments 1 to n with blanks between them, less the missing ones.
     std::string first_arguments(int n) const;

@@ -64,8 +64,24 @@ void scr_draw_separator(int row, int col, int width, ColourPair colours) {
                  line_between(glyph::kTeeRight, glyph::kHorizontal, width - 1, glyph::kTeeLeft));
 }
 
+void scr_draw_divider(const Rect& window, int row) {
+    scr_draw_separator(row, window.left, window.right - window.left, colours().window_frame);
+}
+
 void scr_print_labels(std::span<const Label> labels, ColourPair colours) {
     for (const Label& label : labels) scr_print_at(label.row, label.col, colours, label.text);
+}
+
+void scr_print(int row, int col, std::string_view text) {
+    scr_print_at(row, col, colours().screen_text, text);
+}
+
+void scr_print(const Label& label) {
+    scr_print(label.row, label.col, label.text);
+}
+
+void scr_blank(const Rect& area) {
+    scr_clear_rect(area, colours().screen_text);
 }
 
 SavedRect::SavedRect(const Rect& area) : area_(area), cells_(std::max(area.width() * area.height(), 0)) {

@@ -40,6 +40,9 @@ void scr_open_window(const Rect& area, FrameStyle style, FrameColours colours, s
 // A line from col to col + width whose ends join the sides of a frame.
 void scr_draw_separator(int row, int col, int width, ColourPair colours);
 
+// Such a line across one of the programs' own windows.
+void scr_draw_divider(const Rect& window, int row);
+
 // What the library's windows say while they wait for a key.
 inline constexpr std::string_view kAnyKeyPrompt = "Press any key to exit help message.";
 
@@ -51,6 +54,11 @@ struct Label {
 };
 
 void scr_print_labels(std::span<const Label> labels, ColourPair colours);
+
+// Write and clear in the screen text colours.
+void scr_print(int row, int col, std::string_view text);
+void scr_print(const Label& label);
+void scr_blank(const Rect& area);
 
 // Keeps what a rectangle of the screen shows and puts it back when it goes out of scope.
 class SavedRect {

@@ -52,6 +52,10 @@ std::string txt_pad_right(std::string_view text, int width) {
     return std::string(text).append(std::max(width - txt_length(text), 0), ' ');
 }
 
+std::string txt_fit_figure(std::string_view figure, int width) {
+    return txt_length(figure) > width ? std::string(width, '*') : txt_pad_left(figure, width);
+}
+
 std::string txt_right_justify(std::string_view text, int width) {
     const std::string padded = txt_pad_left(txt_filter(text, TextFilter::TrimTrailing), width);
     return padded.substr(padded.size() - std::max(width, 0));

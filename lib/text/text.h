@@ -36,6 +36,12 @@ constexpr char txt_first(std::string_view text) {
     return txt_char_at(text, 0);
 }
 
+// The way back, for a character or a code that is one.
+template <typename Letter>
+std::string txt_of_letter(Letter letter) {
+    return letter == Letter{'\0'} ? std::string() : std::string(1, static_cast<char>(letter));
+}
+
 std::string txt_upper(std::string_view text);
 bool txt_equal_ignoring_case(std::string_view a, std::string_view b);
 
@@ -45,6 +51,9 @@ std::string txt_trim(std::string_view text);
 // Fills up to the width in front or behind. A longer text stays as it is.
 std::string txt_pad_left(std::string_view text, int width, char fill = ' ');
 std::string txt_pad_right(std::string_view text, int width);
+
+// A figure right-aligned, or stars when it is too long: cut short, it would read as another.
+std::string txt_fit_figure(std::string_view figure, int width);
 
 // Exactly width characters: the text without its trailing blanks, right-aligned. A longer text loses its
 // leftmost characters.

@@ -34,11 +34,6 @@ protected:
         add_commission("FLAT", 20, 1);
     }
 
-    // Scripts a message that is expected, and its closing.
-    platform::MemoryConsole& expect_help(Help message) {
-        return console.then(shows_help(message)).press(Key::Esc);
-    }
-
     // Scripts the way out from the date prompt, and plays the script.
     void leave_and_run() {
         console.then(shows("Accept current market date")).press(Key::Esc);

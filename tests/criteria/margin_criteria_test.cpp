@@ -1,5 +1,6 @@
 #include "criteria/margin_criteria.h"
 
+#include "criteria/program.h"
 #include "lib/help/help.h"
 #include "lib/settings/settings.h"
 #include "tests/support/file_fault.h"
@@ -12,7 +13,7 @@ using namespace criteria;
 
 class MarginCriteriaTest : public SuiteTest {
 protected:
-    const HelpFile help{"ZQRMOD9B.MSG"};
+    const HelpFile help{kHelpFile};
     const std::string path = prm_data_path(DataDirectory::Option, "ZQRMARG.DAT");
     const std::string defaults =
         "Y" + hex("F401 2003 0000 D007 E803 0000 DC05 E803 0000 8813 C409 8813 B80B");

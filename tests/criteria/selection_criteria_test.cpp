@@ -1,5 +1,6 @@
 #include "criteria/selection_criteria.h"
 
+#include "criteria/program.h"
 #include "lib/files/file_access.h"
 #include "lib/help/help.h"
 #include "lib/settings/settings.h"
@@ -13,7 +14,7 @@ using namespace criteria;
 
 class SelectionCriteriaTest : public SuiteTest {
 protected:
-    const HelpFile help{"ZQRMOD9B.MSG"};
+    const HelpFile help{kHelpFile};
     const std::string path = prm_data_path(DataDirectory::Option, "ZQRSCRN.DAT");
     const std::string band = hex("6300 AC26 E703 AC26");   // 99.99 and 999.99
     const std::string range = hex("0000 0000 E703 AC26");  // 0 and 999.99

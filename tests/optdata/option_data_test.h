@@ -12,9 +12,7 @@ namespace zqr::test {
 // The option data program's screens, with its help file open.
 class OptionDataTest : public SuiteTest {
 protected:
-    // Script steps: a message is shown and closed, and some cells show a text.
-    void expect_help(optdata::Help message) { console.then(shows_help(message)).press(Key::Esc); }
-
+    // A script step: some cells show a text.
     static std::function<void()> shows_at(int row, int col, std::string text) {
         return [row, col, text = std::move(text)] {
             EXPECT_EQ(screen_at(row, col, static_cast<int>(text.size())), text) << screen_text();

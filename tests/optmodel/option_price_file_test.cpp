@@ -1,6 +1,5 @@
 #include <random>
 
-#include "lib/calendar/market_calendar.h"
 #include "lib/text/text.h"
 #include "tests/optmodel/listed_ticker.h"
 #include "tests/support/file_fault.h"
@@ -31,7 +30,7 @@ protected:
     }
 
     void patch(int block, std::size_t offset, const std::string& bytes) const {
-        write_file(path, file_bytes(path).replace((block - 1) * kPageSize + offset, bytes.size(), bytes));
+        patch_file(path, (block - 1) * kPageSize + offset, bytes);
     }
 
     std::size_t count_on(DayNumber day) const { return opt_load_day_prices(path, day).options.size(); }

@@ -1,4 +1,3 @@
-#include "lib/help/help.h"
 #include "optmodel/option_settings.h"
 #include "optmodel/pricing_day.h"
 #include "tests/optmodel/listed_ticker.h"

@@ -8,6 +8,7 @@
 #include "pfstore/transaction.h"
 #include "portfolio/help.h"
 #include "portfolio/manager.h"
+#include "portfolio/program.h"
 #include "tests/support/market_fixture.h"
 #include "tests/support/suite_test.h"
 
@@ -84,7 +85,7 @@ protected:
     static inline const std::string spread_legs = "BEXYZDJ\r2\r3.5\r\rSEXYZDK\r2\r1.25\r\r\r";
 
 private:
-    HelpFile help_{"ZQRMOD6.MSG"};
+    HelpFile help_{portfolio::kHelpFile};
 };
 
 }  // namespace zqr::test

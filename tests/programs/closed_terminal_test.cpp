@@ -1,10 +1,8 @@
 // The terminal is closed in mid-form: the program ends, what it had stored stays, and the form leaves no
 // trace.
 
-#include "lib/settings/settings.h"
 #include "optmodel/option_list.h"
 #include "optmodel/option_price_file.h"
-#include "optmodel/ticker_list.h"
 #include "pfstore/account.h"
 #include "pfstore/transaction.h"
 #include "tests/support/sample_data.h"

@@ -10,8 +10,7 @@ using namespace reports;
 using ReportScreens = SuiteTest;
 
 void announce(const char* function_code) {
-    const std::array words{"ZQRMOD3", "T", function_code};
-    rpt_announce_request({static_cast<int>(words.size()), words.data()});
+    rpt_announce_request(command_line({"T", function_code}));
 }
 
 TEST_F(ReportScreens, OnlyABundledRequestShowsTheStatusScreen) {

@@ -1,6 +1,5 @@
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 
 #include "lib/commission/commission.h"
@@ -15,6 +14,7 @@
 #include "standins/data/program.h"
 #include "standins/data/sample.h"
 #include "tests/support/sample_data.h"
+#include "tests/support/snapshot.h"
 #include "tests/support/suite_test.h"
 
 namespace zqr::test {
@@ -30,16 +30,6 @@ const std::string kBreadth = "Date,Advancing,Declining,NewHighs,NewLows,UpVolume
 void put(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path) << text;
-}
-
-std::map<fs::path, std::string> files_under(const fs::path& directory) {
-    std::map<fs::path, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(directory)) {
-        if (!entry.is_regular_file()) continue;
-        files[entry.path().lexically_relative(directory)] =
-            (std::ostringstream() << std::ifstream(entry.path()).rdbuf()).str();
-    }
-    return files;
 }
 
 TiclistRecord listed(std::string_view ticker) {
@@ -58,9 +48,8 @@ protected:
         put("in/breadth.csv", kBreadth + "1995-03-13,1200,800,50,20,7000,3000\n");
     }
 
-    int run(std::vector<const char*> arguments) {
-        arguments.insert(arguments.begin(), "ZQRDATA");
-        return dat_main(CommandLine(static_cast<int>(arguments.size()), arguments.data()), out, errors);
+    int run(const std::vector<const char*>& arguments) {
+        return dat_main(command_line(arguments), out, errors);
     }
 
     std::string quote_file = opt_price_file_path("ACM");
@@ -175,11 +164,11 @@ TEST_F(DataProgram, ABadRowIsNamedAndNothingChanges) {
         fs::remove_all("bad");
         put("bad/tickers.csv", "Ticker,Root,Volatility\nACME,ACM,55\n");
         put("bad/" + name, text);
-        const auto before = files_under(".");
+        const auto before = take_snapshot();
         errors.str("");
         EXPECT_EQ(run({"load", "bad"}), 1) << message;
         EXPECT_THAT(errors.str(), HasSubstr(message));
-        EXPECT_TRUE(files_under(".") == before) << message;
+        EXPECT_TRUE(take_snapshot() == before) << message;
     }
 }
 
@@ -188,16 +177,16 @@ TEST_F(DataProgram, RefusesAWrongCommandLineAndSparesTheUsersFiles) {
     EXPECT_EQ(run({"sample", "out", "03/15/95"}), 2);
     EXPECT_EQ(run({"load", "missing"}), 1);
     EXPECT_EQ(run({"load", "in/prices"}), 1);
-    const auto before = files_under("in");
+    const auto before = take_snapshot("in");
     EXPECT_EQ(run({"sample", "in"}), 1);
-    EXPECT_TRUE(files_under("in") == before);
+    EXPECT_TRUE(take_snapshot("in") == before);
 }
 
 TEST_F(DataProgram, TheSampleIsTheSameForTheSameTradingDay) {
     ASSERT_EQ(run({"sample", "friday"}), 0);
     ASSERT_EQ(run({"sample", "friday", "1995-03-10"}), 0);
     ASSERT_EQ(run({"sample", "sunday", "1995-03-12"}), 0);
-    EXPECT_TRUE(files_under("friday") == files_under("sunday"));
+    EXPECT_TRUE(take_snapshot("friday") == take_snapshot("sunday"));
 }
 
 TEST_F(DataProgram, ACodesRulesReplaceAllThatItHad) {

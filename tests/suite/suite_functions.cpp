@@ -6,15 +6,14 @@
 
 #include "lib/calendar/market_calendar.h"
 #include "lib/settings/settings.h"
+#include "tests/support/suite_test.h"
 
 namespace zqr::test {
 
 void run_function(const SuiteFunction& function) {
     settings() = {};
     day_clear_holidays();
-    const std::string code = std::to_string(function.code);
-    const std::array arguments{"PROGRAM", "T", code.c_str()};
-    function.main(CommandLine(arguments.size(), arguments.data()));
+    function.main(command_line({"T", std::to_string(function.code).c_str()}));
 }
 
 int soak_factor() {

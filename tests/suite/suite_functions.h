@@ -2,7 +2,6 @@
 
 // The functions that the menu offers, to be run in process.
 
-#include <array>
 #include <string_view>
 
 #include "analysis/program.h"
@@ -29,10 +28,6 @@ inline constexpr SuiteFunction kManager{"Manager", portfolio::pm_main, 1056};
 inline constexpr SuiteFunction kUpdate{"Update", portfolio::pm_main, 1072};
 inline constexpr SuiteFunction kReorganise{"Reorganise", portfolio::pm_main, 1088};
 inline constexpr SuiteFunction kReports{"Reports", reports::rpt_main, 864};
-
-inline constexpr std::array kSuiteFunctions{
-    kAnalysis,          kOptionList, kOptionPrices, kVolatility, kMarginCriteria,
-    kSelectionCriteria, kManager,    kUpdate,       kReorganise, kReports};
 
 // What the last window of every run says, since the sandbox has no next program to start.
 inline constexpr std::string_view kEndOfRun = "Function not installed.";

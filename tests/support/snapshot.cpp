@@ -9,11 +9,11 @@ namespace zqr::test {
 
 namespace fs = std::filesystem;
 
-Snapshot take_snapshot() {
+Snapshot take_snapshot(const std::string& directory) {
     Snapshot snapshot;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(".")) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(directory)) {
         if (!entry.is_regular_file()) continue;
-        std::string& bytes = snapshot[entry.path().lexically_normal()];
+        std::string& bytes = snapshot[entry.path().lexically_relative(directory)];
         bytes.resize(entry.file_size());
         std::ifstream(entry.path(), std::ios::binary).read(bytes.data(), std::ssize(bytes));
     }

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "lib/help/help.h"
-#include "platform/code_page.h"
 #include "platform/dos_path.h"
 #include "platform/terminal/braille_picture.h"
 
@@ -115,6 +114,10 @@ void write_file(std::string_view path, std::string_view bytes) {
     EXPECT_TRUE(file << bytes << std::flush) << path << " cannot be written";
 }
 
+void patch_file(std::string_view path, std::size_t offset, std::string_view bytes) {
+    write_file(path, file_bytes(path).replace(offset, bytes.size(), bytes));
+}
+
 std::string hex(std::string_view digits) {
     std::istringstream words{std::string(digits)};
     std::string bytes;
@@ -126,6 +129,11 @@ std::string hex(std::string_view digits) {
 
 std::string as_text(ConstBytes bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+CommandLine command_line(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "PROGRAM");
+    return {static_cast<int>(arguments.size()), arguments.data()};
 }
 
 DayNumber date(int year, int month, int day) {

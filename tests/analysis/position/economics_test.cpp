@@ -4,8 +4,9 @@
 
 #include "analysis/help.h"
 #include "analysis/position/closing.h"
-#include "analysis/position/economics_box.h"
 #include "analysis/position/evaluate.h"
+#include "analysis/program.h"
+#include "analysis/screens/economics_box.h"
 #include "lib/help/help.h"
 #include "tests/analysis/position_fixture.h"
 
@@ -198,7 +199,7 @@ TEST_F(EconomicsTest, TheBoxShowsTheFiguresAndTheLegsKeepTheirCommissions) {
 }
 
 TEST_F(EconomicsTest, TheBoxFollowsANewDividendAndStaysEmptyForAnExpiredOption) {
-    const HelpFile help("ZQRMOD9C.MSG");
+    const HelpFile help(kHelpFile);
     state.position = position_of({buy(5, call(kJune, 50), 3.5)});
     pos_show_economics(state);
     const std::string without_dividend = screen_row(12);
@@ -207,7 +208,7 @@ TEST_F(EconomicsTest, TheBoxFollowsANewDividendAndStaysEmptyForAnExpiredOption) 
     EXPECT_NE(screen_row(12), without_dividend);
 
     state.texts.analysis_date = "06/19/95";
-    console.then(shows_help(Help::TimeOutOfRange)).press(Key::Esc);
+    expect_help(Help::TimeOutOfRange);
     pos_show_economics(state);
     EXPECT_EQ(screen_at(12, 57, 21), std::string(21, ' '));
 }

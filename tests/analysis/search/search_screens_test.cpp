@@ -1,6 +1,7 @@
 #include "analysis/help.h"
-#include "analysis/position/economics_box.h"
+#include "analysis/program.h"
 #include "analysis/screens/analysis_screen.h"
+#include "analysis/screens/economics_box.h"
 #include "analysis/search/search_commands.h"
 #include "analysis/search/strategy_list.h"
 #include "lib/help/help.h"
@@ -30,7 +31,7 @@ protected:
         };
     }
 
-    HelpFile help{"ZQRMOD9C.MSG"};
+    HelpFile help{kHelpFile};
     std::string flags;
 };
 

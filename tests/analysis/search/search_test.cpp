@@ -1,6 +1,5 @@
 #include "analysis/search/search.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "analysis/search/screening.h"

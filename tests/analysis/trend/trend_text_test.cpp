@@ -1,5 +1,6 @@
 #include <set>
 
+#include "analysis/program.h"
 #include "analysis/trend/trend.h"
 #include "lib/help/help.h"
 #include "tests/support/sample_data.h"
@@ -13,7 +14,7 @@ using namespace analysis;
 using TrendText = SuiteTest;
 
 TEST_F(TrendText, EachCodeHasItsOwnThreeRowsInTheBox) {
-    const HelpFile own_help("ZQRMOD9C.MSG");
+    const HelpFile own_help(kHelpFile);
     std::set<std::string> texts;
     for (int code = 1; code <= 32; ++code) {
         trd_show_trend_text(static_cast<TrendCode>(code));

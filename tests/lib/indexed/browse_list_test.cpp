@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "lib/settings/settings.h"
+#include "lib/screen/window.h"
 #include "lib/text/text.h"
 #include "tests/support/suite_test.h"
 
@@ -23,11 +23,11 @@ protected:
     BrowseListTest() {
         list.renderer = [this](int row, RowPart part, const IdxEntry& entry) {
             file.first();  // a renderer may move the cursor
-            if (part == RowPart::Whole) scr_print_at(row, 1, colours().screen_text, entry.key);
-            scr_print_at(row, kBrowsePartialColumn, colours().screen_text, entry.key);
+            if (part == RowPart::Whole) scr_print(row, 1, entry.key);
+            scr_print(row, kBrowsePartialColumn, entry.key);
         };
         for (int row = kFirstRow; row <= kBrowseLastRow; ++row) {
-            scr_print_at(row, kSeparator, colours().screen_text, std::to_string(row % 10));
+            scr_print(row, kSeparator, std::to_string(row % 10));
         }
     }
 

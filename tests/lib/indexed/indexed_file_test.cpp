@@ -39,12 +39,8 @@ std::string page_of(int n) {
     return file_bytes("T.IDX").substr((n - 1) * kPageSize, kPageSize);
 }
 
-void patch(std::string_view path, std::size_t offset, const std::string& bytes) {
-    write_file(path, file_bytes(path).replace(offset, bytes.size(), bytes));
-}
-
 void patch_page(int n, std::size_t offset, const std::string& bytes) {
-    patch("T.IDX", (n - 1) * kPageSize + offset, bytes);
+    patch_file("T.IDX", (n - 1) * kPageSize + offset, bytes);
 }
 
 std::string both_files() {
@@ -152,7 +148,7 @@ TEST_F(IndexedFileTest, TheEightySecondKeySplitsALeafWhateverItsBytes) {
 
 TEST_F(IndexedFileTest, RecordNumbersAreKeptReusedAndRewritten) {
     store_ascending(3);
-    patch("T.DAT", 16 + 12, "tail");
+    patch_file("T.DAT", 16 + 12, "tail");
     EXPECT_EQ(perform(IdxOp::Store, nine_bytes(2)), 2);
     EXPECT_EQ(file_bytes("T.DAT").substr(16, 16), "new" + std::string(9, '\0') + "tail");
 

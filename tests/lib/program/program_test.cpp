@@ -9,17 +9,12 @@ namespace {
 
 using Program = SuiteTest;
 
-CommandLine command_line(std::vector<const char*> words) {
-    words.insert(words.begin(), "PROGRAM");
-    return {static_cast<int>(words.size()), words.data()};
-}
-
 TEST_F(Program, RunsWithSettingsAndHelpAndThenHandsOver) {
     write_settings_file();
     settings() = {};
     std::vector<std::string> steps;
     const auto note = [&steps](const CommandLine& line) {
-        steps.push_back(std::to_string(line.function_code()) +
+        steps.push_back(std::to_string(static_cast<int>(line.function_code())) +
                         (hlp_find_message(HelpId(1)) ? " with help" : ""));
         EXPECT_EQ(settings().market_date, kMarketDate);
     };

@@ -1,8 +1,8 @@
-#include "analysis/screens/main_menu.h"
+#include "analysis/main_menu.h"
 
 #include "analysis/graph/profit_graph.h"
 #include "analysis/help.h"
-#include "analysis/position/economics_box.h"
+#include "analysis/screens/economics_box.h"
 #include "analysis/screens/option_rows.h"
 #include "analysis/screens/position_entry.h"
 #include "analysis/screens/price_entry.h"

@@ -1,4 +1,4 @@
-#include "analysis/position/economics_box.h"
+#include "analysis/screens/economics_box.h"
 
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "analysis/screens/amount_text.h"
 #include "analysis/screens/analysis_screen.h"
 #include "lib/help/help.h"
+#include "lib/screen/window.h"
 #include "lib/text/text.h"
 
 namespace zqr::analysis {
@@ -47,7 +48,7 @@ void pos_print_economics(const Economics& economics) {
 
     print_money(kRiskRow, kLeftColumn, economics.maximum_loss);
     const std::string probability = std::to_string(economics.break_even_probability);
-    ana_print_text(kRiskRow, kProbabilityEnd - txt_length(probability), probability);
+    scr_print(kRiskRow, kProbabilityEnd - txt_length(probability), probability);
 }
 
 void pos_show_economics(AnalysisState& state) {
