@@ -1,6 +1,6 @@
 #pragma once
 
-// What a single leg costs to open and brings when it is closed.
+// A single leg: how it is made, what it costs to open and what it brings when it is closed.
 
 #include <cstdint>
 
