@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ranges>
 
 #include "lib/calendar/date_text.h"
 #include "lib/calendar/market_calendar.h"
@@ -17,7 +16,8 @@ namespace {
 void add_price_file(const TickerFixture& ticker, const TiclistRecord& listed) {
     std::vector<DatedRecord> days;
     DayNumber day = ticker.last_day;
-    for (const double close : ticker.closes | std::views::reverse) {
+    for (std::size_t i = ticker.closes.size(); i-- > 0;) {
+        const double close = ticker.closes[i];
         day = day_trading_on_or_before(day);
         days.push_back({day--, {close, close * 1.01, close * 0.99, close, 1000}});
     }

@@ -68,7 +68,7 @@ TEST_F(PriceFieldTest, RefusesWhatCannotBecomeAPrice) {
     };
     for (const auto& [typed, refused] : refused_after) {
         const int bells = console.bells();
-        console.type(typed + refused).then([&] {
+        console.type(typed + refused).then([typed = typed] {
             EXPECT_EQ(screen_at(21, 31, 10), typed + std::string(10 - typed.size(), ' '));
         });
         console.press(Key::CtrlD).press(Key::Esc);
