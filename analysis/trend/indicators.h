@@ -10,7 +10,7 @@ inline constexpr int kAccumulationDays = 21;
 inline constexpr int kStochasticDays = 21;
 inline constexpr int kChannelDays = 125;
 
-// An exponential average; trd_smoothing() gives the smoothing of a period.
+// An exponential average, worked out in singles as its smoothing is one.
 IndicatorSeries trd_calc_volume_average(float smoothing, const VolumeSeries& volume);
 
 // Chaikin's money flow: the volume of the period, weighted by where each day closed in its range, in percent.

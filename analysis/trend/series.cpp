@@ -44,14 +44,18 @@ IndicatorSeries trd_rated_part(const HistorySeries& values) {
     return rated;
 }
 
-IndicatorSeries trd_exponential_average(const HistorySeries& values, float smoothing, AverageStart start) {
+template <std::floating_point Constant>
+IndicatorSeries trd_exponential_average(const HistorySeries& values, Constant smoothing, AverageStart start) {
     HistorySeries averages{};
-    averages[0] = start == AverageStart::FirstValue ? values[0] : smoothing * values[0];
+    averages[0] = start == AverageStart::FirstValue ? values[0] : static_cast<float>(smoothing * values[0]);
     for (int i = 1; i < kHistoryDays; ++i) {
-        averages[i] = smoothing * values[i] + (1 - smoothing) * averages[i - 1];
+        averages[i] = static_cast<float>(smoothing * values[i] + (1 - smoothing) * averages[i - 1]);
     }
     return trd_rated_part(averages);
 }
+
+template IndicatorSeries trd_exponential_average(const HistorySeries&, float, AverageStart);
+template IndicatorSeries trd_exponential_average(const HistorySeries&, double, AverageStart);
 
 float trd_regression_slope(int n, int end, std::span<const float> values) {
     float x = 0.0F;

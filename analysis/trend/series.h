@@ -2,6 +2,7 @@
 
 // The arithmetic on series that the indicators and the rules share.
 
+#include <concepts>
 #include <span>
 
 #include "analysis/trend/workspace.h"
@@ -22,13 +23,15 @@ struct Smoothing {
 };
 
 // The weight of the newest day in an exponential average of so many days.
-constexpr float trd_smoothing(int period) {
-    return 2.0F / static_cast<float>(period + 1);
+constexpr double trd_smoothing(int period) {
+    return 2.0 / (period + 1);
 }
 
 enum class AverageStart { FirstValue, Zero };
 
-IndicatorSeries trd_exponential_average(const HistorySeries& values, float smoothing,
+// Each step is worked out in the precision of the smoothing constant, and the average kept as a single.
+template <std::floating_point Constant>
+IndicatorSeries trd_exponential_average(const HistorySeries& values, Constant smoothing,
                                         AverageStart start = AverageStart::FirstValue);
 
 // The least-squares slope, a day, of the n values up to the end index, or of as many as there are.

@@ -112,11 +112,31 @@ TEST_F(TrendRating, MarketIndicators) {
         {"adx_slope5", series.adx_slope5, 0.04853516},
         {"accumulation_slope5", series.accumulation_slope5, -0.3383881},
         {"accumulation_slope3", series.accumulation_slope3, -3.152916},
-        {"breadth_average", series.breadth_average, -17.89463},
-        {"volume_spread", series.volume_spread, 2.602192},
-        {"mcclellan", series.mcclellan, 51.63389},
+        {"breadth_average", series.breadth_average, -17.89465},
+        {"volume_spread", series.volume_spread, 2.602189},
+        {"mcclellan", series.mcclellan, 51.63388},
         {"new_high_low_average", series.new_high_low_average, -6.167133},
     });
+}
+
+// The averages are singles, but their smoothing constants are doubles. With single constants, all of these
+// figures but the last of the new highs and lows differ in their last places.
+TEST_F(TrendRating, BreadthSeriesSmoothWithDoubleConstants) {
+    rate(wandering_market(2), kIndex);
+    struct Exact {
+        const char* name;
+        const IndicatorSeries& values;
+        float day_162, day_165;
+    };
+    for (const auto& [name, values, day_162, day_165] : std::initializer_list<Exact>{
+             {"breadth_average", series.breadth_average, -78.2971878F, -17.8946495F},
+             {"volume_spread", series.volume_spread, 0.656590223F, 2.6021893F},
+             {"mcclellan", series.mcclellan, 16.8691483F, 51.6338806F},
+             {"new_high_low_average", series.new_high_low_average, -4.11649847F, -6.16713285F},
+         }) {
+        EXPECT_EQ(values[162], day_162) << name;
+        EXPECT_EQ(values[165], day_165) << name;
+    }
 }
 
 TEST_F(TrendRating, StockRulesFireTheirCodes) {
