@@ -83,7 +83,6 @@ HistoryStatus read_market(MarketFiles& files, const HistoryRequest& request, His
     histories.market = market;
     histories.prices.bars = market.indu;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        histories.prices.day[i] = entries[i].day;
         if (entries[i].day < files.data.days.first_day) continue;
         histories.prices.volume[i] = market.breadth[i].total_volume;
     }

@@ -21,9 +21,9 @@ struct Histories {
     MarketHistory market;
 };
 
-// Loads the market on the days that INDU has a close. The price history takes those days, INDU's prices and,
-// as far back as MKTDATA.DAT goes, the market's total volume. After a failure both histories are as they
-// were.
+// Loads the market on the days that INDU has a close. The price history takes INDU's prices and, as far back
+// as MKTDATA.DAT goes, the market's total volume, but keeps its own days: they tell whether the index has
+// prices up to the pricing date. After a failure both histories are as they were.
 HistoryStatus trd_load_histories(const HistoryRequest& request, Histories& histories);
 
 }  // namespace zqr::analysis

@@ -2,7 +2,10 @@
 
 #include "analysis/help.h"
 #include "analysis/program.h"
+#include "analysis/trend/trend.h"
+#include "lib/calendar/market_calendar.h"
 #include "lib/help/help.h"
+#include "lib/prices/market_file.h"
 #include "optmodel/option_price_file.h"
 #include "optmodel/option_settings.h"
 #include "pfstore/last_selection.h"
@@ -39,6 +42,35 @@ protected:
         console.then(shows("Accept current market date")).press(Key::Esc);
         console.then(shows("Enter ticker symbol")).press(Key::Esc);
         ana_run_analysis();
+    }
+
+    // A falling market from the first day on: INDU, NYA, SPX and the breadth. INDU has no record for the
+    // pricing date.
+    static void add_market_of_index(DayNumber first_day) {
+        const DaySpan span{.first_day = first_day, .last_day = kMarketDate, .third_day = kMarketDate};
+        std::vector<DatedMarketRecord> breadth;
+        for (const auto& [symbol, base] : {std::pair{"INDU", 4000.0}, {"NYA", 250.0}, {"SPX", 500.0}}) {
+            std::vector<DatedRecord> records;
+            double close = base;
+            for (DayNumber day = first_day; day <= kMarketDate; ++day) {
+                if (!day_is_trading_day(day)) continue;
+                close -= base * 0.002;
+                if (std::string_view(symbol) == "INDU" && day == kMarketDate) continue;
+                records.push_back({day, {close + 1, close + 2, close - 2, close, 1000}});
+            }
+            const TickerHeaderRec header{.symbol = symbol,
+                                         .name = symbol,
+                                         .kind = TickerKind::Index,
+                                         .storage_type = PriceType::TwoDecimals,
+                                         .display_type = PriceType::TwoDecimals,
+                                         .options_flag = 'N',
+                                         .days = span};
+            ASSERT_TRUE(tkr_create_ticker_file(header, records));
+        }
+        for (DayNumber day = first_day; day <= kMarketDate; ++day) {
+            if (day_is_trading_day(day)) breadth.push_back({day, {400, 700, 0, 0, 20, 60, 300, 500, 0, 0}});
+        }
+        ASSERT_TRUE(mkt_create_file(span, breadth));
     }
 
     static std::string economics() {
@@ -138,6 +170,29 @@ TEST_F(AnalysisFlow, ADayWithoutACloseAsksForTheValueAndShowsNoTrend) {
         EXPECT_EQ(screen_at(9, 20, 11), "     123.45");
         EXPECT_EQ(screen_at(14, 20, 11), "     123.45");
         EXPECT_EQ(screen_at(4, 2, 32), std::string(32, ' '));
+    });
+    console.press(Key::Esc);
+    leave_and_run();
+}
+
+// The market is rated on the days that INDU has, and the index keeps its own: its trend and its indicated
+// value stand for the pricing date.
+TEST_F(AnalysisFlow, AnIndexIsRatedAlsoWhenInduLacksThePricingDate) {
+    std::vector<double> closes;
+    for (int i = 0; i < 60; ++i) closes.push_back(40 + 0.25 * i);
+    add_market({.kind = TickerKind::Index, .closes = closes});
+    add_market_of_index(date(1994, 12, 1));
+
+    TrendAnalysis trend;
+    ASSERT_EQ(trd_load_ticker(trend, "XYZ", TickerKind::Index, kMarketDate), HistoryStatus::Loaded);
+    trd_analyse_ticker(trend, TickerKind::Index);
+    const double value = trd_estimate_indicated_value(trend.closes, trend.workspace, trend.smoother);
+    ASSERT_NE(value, 54.75);
+
+    console.type("xyz\r\rmain\r").then([&] {
+        EXPECT_EQ(screen_at(9, 2, 29), "current                 54.75");
+        EXPECT_EQ(screen_at(4, 2, 32), " Prices are falling.            ");
+        EXPECT_EQ(std::stod(screen_at(14, 20, 11)), value);
     });
     console.press(Key::Esc);
     leave_and_run();

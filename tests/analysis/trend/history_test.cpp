@@ -119,7 +119,7 @@ TEST_F(TrendHistory, TellsItsFailuresApart) {
     EXPECT_EQ(trd_load_histories({.last_day = kMarketDate}, trend.histories), NoData);
 }
 
-TEST_F(TrendHistory, AnIndexKeepsItsClosesAndTakesTheMarketOnTheDaysOfIndu) {
+TEST_F(TrendHistory, AnIndexKeepsItsClosesAndDaysAndTakesTheMarketOnTheDaysOfIndu) {
     write_ticker("ABC", 50);
     write_market(date(1995, 3, 13));
     ASSERT_EQ(trd_load_ticker(trend, "ABC", TickerKind::Index, date(1995, 3, 14)), Loaded);
@@ -127,7 +127,7 @@ TEST_F(TrendHistory, AnIndexKeepsItsClosesAndTakesTheMarketOnTheDaysOfIndu) {
     EXPECT_EQ(trend.closes.back(), 64);
     EXPECT_EQ(trend.newest_day(), date(1995, 3, 14));
     EXPECT_EQ(prices.bars.close[kNewest], 4014);
-    EXPECT_EQ(prices.day[kNewest - 1], date(1995, 3, 10));
+    EXPECT_EQ(prices.day[kNewest - 1], date(1995, 3, 13));
     EXPECT_EQ(market.nya.close[kNewest - 1], 210);
     EXPECT_EQ(market.spx.low[kNewest - 1], 409);
     EXPECT_EQ(market.chart.bottom, 4000);
