@@ -62,15 +62,13 @@ StrategyVerdict refusal() {
     return {.accepted = false};
 }
 
+// Only Ctrl-Backspace deletes a leg, so an emptied kind changes nothing. The first leg must have one.
 StrategyVerdict accept_kind(TransactionKind kind, int index, TransactionRecord& leg) {
     if (kind != TransactionKind::None) {
         leg.kind = kind;
-    } else if (index > 0) {
-        leg = {};
-    } else {
-        return refusal();
+        return {};
     }
-    return {};
+    return index > 0 ? StrategyVerdict{.skips_leg = true} : refusal();
 }
 
 // A stock's ticker and units are no option's, and the other way round.
@@ -307,6 +305,10 @@ StrategyVerdict accept_field(StrategyPlace place, const FieldResult& input, Draf
 StrategyPlace place_after(StrategyPlace place, Move move, const Draft& draft) {
     return place.on_leg() ? move_on_leg(place, move, draft.strategy)
                           : move_below_legs(place.field, move, draft);
+}
+
+StrategyPlace place_after_leg(int leg, const Draft& draft) {
+    return next_used_row(leg, draft.strategy);
 }
 
 }  // namespace zqr::portfolio

@@ -51,6 +51,7 @@ FieldResult field_content(StrategyPlace place, const Draft& draft);
 
 struct StrategyVerdict {
     bool accepted = true;
+    bool skips_leg = false;  // an empty kind: on to the next leg, and the leg stays as it was
     std::vector<Help> notices;
 };
 
@@ -59,5 +60,8 @@ StrategyVerdict accept_field(StrategyPlace place, const FieldResult& input, Draf
 
 // Where a move leads. No way leads past a leg that is only half entered.
 StrategyPlace place_after(StrategyPlace place, Move move, const Draft& draft);
+
+// The next leg's kind when that leg has begun, else the strategy type.
+StrategyPlace place_after_leg(int leg, const Draft& draft);
 
 }  // namespace zqr::portfolio

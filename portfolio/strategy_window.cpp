@@ -1,6 +1,7 @@
 #include "portfolio/strategy_window.h"
 
 #include <array>
+#include <optional>
 
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
@@ -183,9 +184,9 @@ public:
             refresh();
             if (place.field == StrategyField::Start) return Move::Back;
             if (place.field == StrategyField::End) return Move::Forward;
-            const Move move = fill_in(place);
-            if (move == Move::Cancel) return move;
-            place = place_after(place, move, draft_);
+            const std::optional<StrategyPlace> next = fill_in(place);
+            if (!next) return Move::Cancel;
+            place = *next;
         }
     }
 
@@ -199,19 +200,22 @@ private:
         if (watches_underlying(draft_.record.stop_type)) show_underlying(draft_);
     }
 
-    Move fill_in(StrategyPlace place) {
+    // Where the field leads. Nothing after Esc.
+    std::optional<StrategyPlace> fill_in(StrategyPlace place) {
         const FieldResult input = edit(place);
         if (place.field == StrategyField::Type && input.key == Key::Space) {
             type_.step();
-            return Move::Stay;
+            return place;
         }
         const Move move = move_for(input.key);
+        if (move == Move::Cancel) return std::nullopt;
         if (move == Move::Delete && place.on_leg()) delete_leg(place.leg, draft_.strategy);
-        if (move != Move::Forward && move != Move::Down) return move;
+        if (move != Move::Forward && move != Move::Down) return place_after(place, move, draft_);
 
         const StrategyVerdict verdict = accept_field(place, input, draft_, account_);
         for (const Help notice : verdict.notices) hlp_show_message(notice);
-        return verdict.accepted ? move : Move::Stay;
+        if (!verdict.accepted) return place;
+        return verdict.skips_leg ? place_after_leg(place.leg, draft_) : place_after(place, move, draft_);
     }
 
     // A key that means nothing here leaves what was typed.

@@ -175,6 +175,28 @@ TEST_F(StrategyWindowTest, OnlyAListedOptionTakesItsUnitsAnewWithItsPrice) {
     EXPECT_EQ(stored("1000B").units, 150);
 }
 
+// An empty kind goes on to the next leg that has one, or to the strategy type, and deletes nothing.
+TEST_F(StrategyWindowTest, AnEmptiedKindKeepsItsLeg) {
+    enter_all("\r\rPV" + spread_legs.substr(0, spread_legs.size() - 1) + "BSXYZ\r10\r50\r\r");
+    const std::vector<std::string> keys = stored_keys();
+    ASSERT_THAT(keys, ElementsAre("1000*", "1000A", "1000B", "1000C"));
+    std::vector<TransactionRecord> before;
+    for (const std::string& key : keys) before.push_back(stored(key));
+    const std::string records = file_bytes(pm_transactions_name("MAIN") + ".DAT");
+
+    enter().type("1000\r\r").press(Key::Down).press(Key::CtrlD).type("\r");
+    console.then(shows("2.) S E XYZDK    2     1 1/4      100        -250.00"))
+        .then(shows("total        950.00"))
+        .press(Key::CtrlD)
+        .type("\r")
+        .then(shows("Toggle space bar"))
+        .type("\r");
+    leave();
+    EXPECT_EQ(stored_keys(), keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(stored(keys[i]), before[i]) << keys[i];
+    EXPECT_EQ(file_bytes(pm_transactions_name("MAIN") + ".DAT"), records);
+}
+
 TEST_F(StrategyWindowTest, DeletesALegOnlyWhenThePositionIsStored) {
     enter_all("\r\rPV" + spread_legs + "\r");
     enter().type("1000\r\r").press(Key::CtrlBackspace).then(shows("1.) S E XYZDK")).press(Key::Esc);
