@@ -65,8 +65,11 @@ Verdict accept_ticker(const std::string& ticker, TransactionRecord& record) {
     return look_up_ticker(record) ? accepted_if(record.units > 0) : Verdict::NeedsUnits;
 }
 
-Verdict accept_price(double price, TransactionRecord& record) {
+// A corrected price is followed afresh from the transaction's date, as a new one is.
+Verdict accept_price(double price, Draft& draft) {
     if (price == 0.0) return Verdict::Refused;
+    TransactionRecord& record = draft.record;
+    if (price != record.price) draft.restarts = true;
     record.price = price;
     if (record.issue == SecurityType::Index) {
         record.quantity = 1;
@@ -139,7 +142,7 @@ Verdict accept_field(EntryField field, const FieldResult& input, Draft& draft, c
         break;
     case EntryField::StopType: accept_stop_type(letter, record); break;
     case EntryField::Ticker: return accept_ticker(input.text, record);
-    case EntryField::Price: return accept_price(input.value, record);
+    case EntryField::Price: return accept_price(input.value, draft);
     case EntryField::Quantity:
         record.quantity = saturate<std::int16_t>(input.value);
         record.fees = commission(record, account);

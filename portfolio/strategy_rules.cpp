@@ -106,8 +106,10 @@ StrategyVerdict accept_price(double price, TransactionRecord& record) {
     return {};
 }
 
-// An option that is in no list keeps its units, since only the user knows them.
-StrategyVerdict accept_leg_price(double price, TransactionRecord& leg) {
+// An option that is in no list keeps its units, since only the user knows them. A corrected price changes
+// the position's own, which is then followed afresh from its date.
+StrategyVerdict accept_leg_price(double price, TransactionRecord& leg, Draft& draft) {
+    if (price != 0.0 && price != leg.price) draft.restarts = true;
     StrategyVerdict verdict = accept_price(price, leg);
     if (verdict.accepted && is_option(leg.issue)) {
         const OptionInfoRec info = pm_read_option_info(leg.ticker);
@@ -140,7 +142,7 @@ StrategyVerdict store_input(StrategyPlace place, const FieldResult& input, Draft
     case Field::Issue: accept_issue(SecurityType{letter}, leg); break;
     case Field::Ticker: return accept_ticker(input.text, place.leg, draft);
     case Field::Quantity: leg.quantity = saturate<std::int16_t>(input.value); break;
-    case Field::Price: return accept_leg_price(input.value, leg);
+    case Field::Price: return accept_leg_price(input.value, leg, draft);
     case Field::Units: leg.units = saturate<std::int16_t>(input.value); break;
     case Field::Type: return accept_type(draft);
     case Field::UnderlyingPrice: return accept_price(input.value, draft.strategy.underlying);

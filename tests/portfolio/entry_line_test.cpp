@@ -1,5 +1,6 @@
 #include "lib/settings/settings.h"
 #include "pfstore/last_selection.h"
+#include "portfolio/account_update.h"
 #include "tests/portfolio/portfolio_fixture.h"
 #include "tests/support/file_fault.h"
 
@@ -66,7 +67,7 @@ TEST_F(EntryLineTest, ChangesEachIssueToEachOfItsStopsAndDeletesIt) {
         {"BSFXYZ\r50\r10\r\r47\r", "T\r\r\r", 525, 48},
         {"SSTXYZ\r50\r10\r\r", "V\r\r10\r", 490, 55},
         {"BEVXYZDJ\r4\r2\r\r", "F\r3\r\r2 1/2", 1225, 2.5},
-        {"SEFXYZDJ\r4\r2\r\r6\r", "TV6\r\r\r", 1175, 5},  // no trend line for an option
+        {"SEFXYZDJ\r4\r2\r\r6\r", "TV6\r\r\r", 1175, 6.6},  // no trend line for an option
         {"BIVXYZDJ\r4\r1\r\r", "F\r\r\r3\r", 425, 3},
         {"BXVXYZ\r50\r", "F52\r46\r", 52, 46},
         {"BXFXYZ\r50\r46\r", "T\r", 50, 48},
@@ -115,6 +116,35 @@ TEST_F(EntryLineTest, ChangingKeepsThePricesSinceEntryUnlessTheDateChanges) {
     EXPECT_EQ(stored("1000").high, 41.25);
     EXPECT_EQ(stored("1000").last_update, date(1995, 3, 9));
     EXPECT_THAT(stored_keys(), ElementsAre("1000 "));
+}
+
+TEST_F(EntryLineTest, ACorrectedPriceIsFollowedAfreshFromTheDate) {
+    add_ticker({.closes = {50, 50, 50, 70, 50, 55}});
+    add_stock(1000);
+    TransactionRecord mistyped = stored("1000");
+    mistyped.price = 500;  // and updated since
+    mistyped.reset_prices();
+    mistyped.move_to(50);
+    mistyped.last_update = kMarketDate;
+    {
+        IndexedFile file = open();
+        ASSERT_TRUE(pm_store_transaction(file, {1000}, mistyped));
+    }
+    enter_all("1000\r\r50\r\r\r");
+    TransactionRecord record = stored("1000");
+    EXPECT_EQ(record.high, 50);
+    EXPECT_EQ(record.low, 50);
+    EXPECT_EQ(record.last_update, kMarketDate - 7);
+    EXPECT_EQ(record.stop, 45);
+    EXPECT_EQ(record.action, "H ");
+
+    // From 50 up to 70 since the date: the stop keeps half the gain.
+    portfolio::pm_update_account("MAIN");
+    record = stored("1000");
+    EXPECT_EQ(record.current, 55);
+    EXPECT_EQ(record.high, 70);
+    EXPECT_EQ(record.stop, 60);
+    EXPECT_EQ(record.action, "S ");
 }
 
 TEST_F(EntryLineTest, StoresNothingThatWasNotFinished) {

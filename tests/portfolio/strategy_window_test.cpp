@@ -197,6 +197,37 @@ TEST_F(StrategyWindowTest, AnEmptiedKindKeepsItsLeg) {
     EXPECT_EQ(file_bytes(pm_transactions_name("MAIN") + ".DAT"), records);
 }
 
+TEST_F(StrategyWindowTest, ACorrectedLegPriceRestartsThePosition) {
+    enter_all("\r031495PV" + spread_legs + "\r");
+    {
+        // As an update would have left a position whose first leg was entered at 35.
+        IndexedFile file = open();
+        for (const char* key : {"1000*", "1000A", "1000B"}) {
+            TransactionRecord record = stored(key);
+            record.high = record.high * 10;
+            record.last_update = kMarketDate;
+            ASSERT_TRUE(pm_store_transaction(file, TransactionKey::parse(key), record));
+        }
+    }
+    const std::string to_the_price = "1000\r\r\r\r\r\r";
+    enter().type(to_the_price + "\r\r").press(Key::Down, 2).type("\r");
+    leave();
+    EXPECT_EQ(stored("1000*").high, 4500);
+    EXPECT_EQ(stored("1000A").high, 35);
+    EXPECT_EQ(stored("1000B").high, 12.5);
+    EXPECT_EQ(stored("1000B").last_update, kMarketDate);
+
+    enter().type(to_the_price + "3.75\r\r").press(Key::Down, 2).type("\r");
+    leave();
+    const TransactionRecord header = stored("1000*");
+    EXPECT_EQ(header.high, 500);
+    EXPECT_EQ(header.stop, 450);
+    EXPECT_EQ(header.action, "HP");
+    EXPECT_EQ(stored("1000A").high, 3.75);
+    EXPECT_EQ(stored("1000B").high, 1.25);
+    EXPECT_EQ(stored("1000B").last_update, date(1995, 3, 14));
+}
+
 TEST_F(StrategyWindowTest, DeletesALegOnlyWhenThePositionIsStored) {
     enter_all("\r\rPV" + spread_legs + "\r");
     enter().type("1000\r\r").press(Key::CtrlBackspace).then(shows("1.) S E XYZDK")).press(Key::Esc);
