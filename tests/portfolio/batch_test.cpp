@@ -101,6 +101,27 @@ TEST_F(BatchTest, ReorganisationRenumbersAndIgnoresAnOldWorkFile) {
     EXPECT_FALSE(idx_exists(work_name()));
 }
 
+// As help 27 says: the positions that a stopped reorganisation did not reach wait at their entry price.
+TEST_F(BatchTest, AStoppedReorganisationLeavesTheRestAtTheirEntryPrice) {
+    add_stock(1003);
+    add_stock(1007);
+    run(BatchWork::Update, "MAIN");
+    console.type("MAIN\r").interrupt(Key::Esc, 1).then(shows_help(Help::UpdateStopped)).press(Key::Esc);
+    console.then(shows("Enter for all")).press(Key::Esc);
+    pm_run_batch(BatchWork::Reorganise);
+    EXPECT_EQ(stored("1000").high, 50);
+    const TransactionRecord rest = stored("1001");
+    EXPECT_EQ(rest.current, 40);
+    EXPECT_EQ(rest.high, 40);
+    EXPECT_EQ(rest.low, 40);
+    EXPECT_EQ(rest.last_update, rest.date);
+
+    run(BatchWork::Update, "MAIN");
+    EXPECT_EQ(stored("1001").current, 50);
+    EXPECT_EQ(stored("1001").high, 50);
+    EXPECT_EQ(stored("1001").last_update, kMarketDate);
+}
+
 TEST_F(BatchTest, NoFailedWriteCostsARecord) {
     add_three_positions();
     const std::string name = pm_transactions_name("MAIN");
