@@ -155,8 +155,9 @@ std::optional<HolidayRecord> day_load_holidays(int year) {
         File(kHolidayFile, OpenMode::Read).read_at(record_offset(year), bytes).count == bytes.size();
     if (is_whole && fil_get_word(bytes, record_at::kYear) == year) return decode_record(bytes);
 
+    // A year that cannot be saved still has its holidays for this run; the next run tries again.
     HolidayRecord record = day_compute_holidays(year);
-    if (!day_save_holidays(year, record)) return std::nullopt;
+    day_save_holidays(year, record);
     return record;
 }
 

@@ -42,7 +42,8 @@ DayNumber day_good_friday(int year);
 
 HolidayRecord day_compute_holidays(int year);
 
-// Nothing for a year before 1970, and for one that is not in the file and cannot be added to it.
+// The year's record in the file, else the computed one, which is added to the file when it can be.
+// Nothing for a year before 1970.
 std::optional<HolidayRecord> day_load_holidays(int year);
 bool day_save_holidays(int year, const HolidayRecord& record);
 

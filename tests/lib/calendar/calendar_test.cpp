@@ -96,9 +96,20 @@ TEST_F(Calendar, KeepsEachYearInTheHolidayFileAndReadsItOnce) {
     EXPECT_FALSE(fil_exists("holiday.idx"));
 }
 
-TEST_F(Calendar, GoesOnWithoutHolidaysWhenTheyCannotBeSaved) {
-    const FileFault fault(1);
-    EXPECT_EQ(day_get_kind(date(1995, 7, 4)), DayKind::Tuesday);
+TEST_F(Calendar, KeepsTheHolidaysOfAYearThatCannotBeSaved) {
+    {
+        const FileFault fault(1, FileFault::Kind::DiskStaysFull);
+        EXPECT_EQ(day_get_kind(date(1995, 7, 4)), DayKind::Holiday);
+        EXPECT_EQ(day_get_kind(date(1995, 12, 25)), DayKind::Holiday);
+        EXPECT_EQ(day_trading_on_or_after(date(1995, 12, 23)), date(1995, 12, 26));
+        EXPECT_TRUE(fault.struck());
+    }
+    EXPECT_EQ(file_bytes("holiday.idx"), "");
+
+    // The next run tries again.
+    day_clear_holidays();
+    EXPECT_EQ(day_get_kind(date(1995, 7, 4)), DayKind::Holiday);
+    EXPECT_EQ(file_bytes("holiday.idx").size(), 26U * 222);
 }
 
 TEST_F(Calendar, ChecksEachDigitOfADateField) {
