@@ -39,10 +39,14 @@ struct TypedDate {
         return month.is("04") || month.is("06") || month.is("09") || month.is("11");
     }
 
-    // A year that is not complete may yet become a leap year.
+    // A year is read as far as it is typed ("9 " is 9); only one without a digit may yet become a leap year.
     bool may_be_leap_year() const {
-        if (year.tens == ' ' || year.ones == ' ') return true;
-        return day_is_leap_year(day_full_year((year.tens - '0') * 10 + year.ones - '0'));
+        if (year.tens == ' ' && year.ones == ' ') return true;
+        int typed = 0;
+        for (const char digit : {year.tens, year.ones}) {
+            if (digit != ' ') typed = typed * 10 + digit - '0';
+        }
+        return day_is_leap_year(day_full_year(typed));
     }
 
     void fit_day_to_february() {

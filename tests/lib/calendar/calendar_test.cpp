@@ -138,6 +138,11 @@ TEST_F(Calendar, ChecksEachDigitOfADateField) {
         {"02/21/95", 4, '9', {}},
         {"02/21/00", 4, '9', "02/21/00"},
         {"02/29/9", 7, '5', "02/28/9"},
+        // A year of one digit is read as it stands: 9 is not a leap year, 8 is. Only a blank one may be.
+        {"02/21/9", 4, '9', {}},
+        {"01/29/9", 1, '2', "01/28/9"},
+        {"02/21/8", 4, '9', "02/21/8"},
+        {"02/21/", 4, '9', "02/21/"},
         {"02/29/0", 7, '0', "02/29/0"},
     };
     for (const Case& c : cases) {
