@@ -89,12 +89,14 @@ std::string prm_data_path(DataDirectory directory, std::string_view name) {
 
 bool prm_access_settings() {
     File file = fil_open_checked(kSettingsFileName, OpenMode::Update);
-    if (!file.is_open()) return false;
     SettingsPage page;
-    if (fil_read_at(file, 0, page).value_or(0) > 0) {
+    if (file.is_open() && fil_read_at(file, 0, page).value_or(0) > 0) {
         prm_apply_settings_fields(prm_decode_settings_page(page, settings()), settings());
+    } else {
+        // Colours of 0 would draw black on black.
+        settings().colours = prm_standard_settings().colours;
     }
-    return fil_close_checked(file);
+    return file.is_open() && fil_close_checked(file);
 }
 
 SettingsTexts prm_decode_settings_page(const SettingsPage& page, Settings& target) {

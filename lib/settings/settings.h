@@ -56,7 +56,8 @@ inline const ScreenColours& colours() {
 // file, so a ticker or an account code cannot lead out of the directory.
 std::string prm_data_path(DataDirectory directory, std::string_view name);
 
-// Reads the settings file into settings(). False after the file error window.
+// Reads the settings file into settings(). False after the file error window. Without a page to read,
+// settings() keeps all but its colours, which become those of prm_standard_settings().
 bool prm_access_settings();
 
 // --- The page

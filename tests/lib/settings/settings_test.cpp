@@ -1,5 +1,7 @@
 #include "lib/settings/settings.h"
 
+#include <filesystem>
+
 #include "lib/files/file_access.h"
 #include "tests/support/suite_test.h"
 
@@ -48,12 +50,40 @@ TEST_F(SettingsFile, IsReadFromItsOffsets) {
     EXPECT_EQ(as_text(written).substr(185, 17), "DMY.EGAHPLYFD\0\0\0\1"s);
 }
 
-TEST_F(SettingsFile, WhenMissingOrEmptyChangesNothing) {
+std::string colour_bytes(const Settings& source) {
+    SettingsPage page{};
+    prm_encode_settings_page(source, page);
+    return as_text(page).substr(200, 35);
+}
+
+// Colours of 0 would draw black on black, so a program without a page takes those of a new working
+// directory. Nothing else changes.
+TEST_F(SettingsFile, WithoutAPageOnlyTheColoursAreSet) {
+    const std::string readable = colour_bytes(prm_standard_settings());
+    ASSERT_NE(readable, std::string(35, '\0'));
+
+    settings() = {};
     console.then(shows("FILE OPEN ERROR - QMXPARMS.IDX")).press(Key::Space);
     EXPECT_FALSE(prm_access_settings());
+    EXPECT_EQ(colour_bytes(settings()), readable);
+    EXPECT_EQ(settings().market_date, 0);
+    EXPECT_THAT(settings().directories, Each(IsEmpty()));
+
+    settings() = {};
+    settings().market_date = kMarketDate;
     write_file("QMXPARMS.IDX", "");
     EXPECT_TRUE(prm_access_settings());
+    EXPECT_EQ(colour_bytes(settings()), readable);
     EXPECT_EQ(settings().market_date, kMarketDate);
+
+    // A file that cannot be opened: here a directory of that name.
+    std::filesystem::remove("QMXPARMS.IDX");
+    std::filesystem::create_directory("QMXPARMS.IDX");
+    settings() = {};
+    console.then(shows("FILE OPEN ERROR - QMXPARMS.IDX")).press(Key::Space);
+    EXPECT_FALSE(prm_access_settings());
+    EXPECT_EQ(colour_bytes(settings()), readable);
+    EXPECT_TRUE(console.script_finished());
 }
 
 TEST_F(SettingsFile, ANameCannotLeadOutOfItsDirectory) {
