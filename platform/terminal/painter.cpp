@@ -12,6 +12,7 @@
 namespace zqr::platform {
 namespace {
 
+// A terminal one row short does without the row that says least.
 constexpr int kFewestRows = kScreenRows - 1;
 constexpr const char* kCursorHome = "\x1B[H";
 
@@ -84,7 +85,7 @@ void Painter::paint_picture(const Picture& picture) {
 
 void Painter::paint_notice() const {
     mvwprintw(stdscr, 0, 0, "This window is too small: %d x %d.\nPlease enlarge it to %d x %d.", size_.cols,
-              size_.rows, kScreenColumns, kScreenRows);
+              size_.rows, kScreenColumns, kFewestRows);
 }
 
 void Painter::paint_glyph(int row, int col, Glyph glyph) const {

@@ -50,7 +50,7 @@ TEST_F(TerminalTest, DrawsFramesAndColoursWhateverTheTerminalIsCalled) {
 
 TEST_F(TerminalTest, ASmallTerminalShowsANoticeAndTakesNoKeysUntilItIsEnlarged) {
     TerminalSession session(kMarginScreen, {80, 23});
-    session.wait_for("too small: 80 x 23").type("n");
+    session.wait_for("too small: 80 x 23").wait_for("Please enlarge it to 80 x 24.").type("n");
     session.resize({80, 24}).wait_for(kTopEdge).wait_for(kFirstPrompt).wait_for("Yes");
     session.resize({79, 40}).wait_for("too small: 79 x 40");
     session.resize({120, 40}).wait_for(kTopEdge).type("n").wait_for("Enter credit interest");
