@@ -13,11 +13,14 @@ constexpr double kMinImpliedYears = 0.03;
 constexpr double kMinImpliedPrice = 0.375;
 constexpr double kMinImpliedStrikeRatio = 0.75, kMaxImpliedStrikeRatio = 1.25;
 
+// A price of less than half a percent of the value, like one above 998 percent, shows as no figure.
 std::optional<int> percent_of_value(double price, double value) {
     if (value <= 0) return std::nullopt;
     const double percent = price / value * 100;
     if (percent > kMaxPercentOfValue) return std::nullopt;
-    return round_to<int>(percent);
+    const int whole = round_to<int>(percent);
+    if (whole == 0) return std::nullopt;
+    return whole;
 }
 
 std::optional<int> implied_volatility(const ModelInputs& inputs, double price, double value) {

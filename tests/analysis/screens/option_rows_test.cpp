@@ -27,6 +27,17 @@ TEST_F(OptionRows, ShowTheModelsFiguresUnderTheirHeads) {
     EXPECT_EQ(state.options[2].call_iv, 35);
 }
 
+// The 25 call is worth 25.13. A mid of 1/8 is 0.497 percent of that, which is no figure for three places.
+TEST_F(OptionRows, APercentThatRoundsToNothingShowsStars) {
+    const std::pair<float, std::string> cases[] = {
+        {0.03125F, "***"}, {0.125F, "***"}, {0.15625F, "  1"}, {250.0F, "995"}, {251.0F, "***"}};
+    for (const auto& [price, percent] : cases) {
+        state.options[0].bid = state.options[0].ask = price;
+        ana_show_option_rows(state, at);
+        EXPECT_EQ(screen_at(19, 61, 3), percent) << price;
+    }
+}
+
 TEST_F(OptionRows, ScrollAtTheEdgesAndStopAtTheEnds) {
     browse(Key::Down, Align::No, 3);
     EXPECT_EQ(codes_in_view(), "XYZDE XYZDI XYZDJ XYZDN ");
