@@ -1,8 +1,11 @@
 #include "portfolio/field_input.h"
 
+#include <algorithm>
+
 #include "lib/forms/field_editor.h"
 #include "lib/forms/price_field.h"
 #include "lib/prices/price_text.h"
+#include "lib/text/text.h"
 #include "pfstore/stops.h"
 
 namespace zqr::portfolio {
@@ -22,7 +25,9 @@ PriceTypes price_types(TransactionRecord record) {
 }
 
 FieldResult edit_price(const FieldDesc& field, double price, PriceTypes types) {
-    const std::string initial = price > 0.0 ? prc_field_text(price, types.storage) : "";
+    std::string initial = price > 0.0 ? prc_field_text(price, types.storage) : "";
+    // 32nds that the field cannot hold whole are left out, as in the list; cut, they would read as no price.
+    if (txt_length(initial) > field.width()) initial.resize(std::min(initial.find(' '), initial.size()));
     FieldResult result = prc_edit_price_field(field, initial, types.storage, types.display);
 
     // Passing through the field must not round a price that is finer than its text.

@@ -11,8 +11,9 @@
 namespace zqr {
 namespace {
 
-// How long the text may be when the point or the blank after the whole units is typed.
-constexpr int kMaxLengthAtPoint = 5, kMaxLengthAtBlank = 4;
+// How long the text may be when the point or the blank after the whole units is typed: as many digits as
+// 65535 has.
+constexpr int kMaxLengthAtPoint = 5, kMaxLengthAtBlank = 5;
 constexpr int kMaxDecimals = 4;
 constexpr std::string_view kAnyDigit = "0123456789";
 

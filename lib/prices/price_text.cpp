@@ -45,14 +45,13 @@ public:
     ParsedPrice result() const {
         if (part_ == Part::AfterBlank) return {.value = whole_};
         if (part_ != Part::Denominator) return {.value = whole_ + number_};
-        if (whole_ > kMaxWholeBeforeFraction) return {.error = PriceError::IntegerTooLarge};
+        if (whole_ > kMaxWholePrice) return {.error = PriceError::IntegerTooLarge};
         if (!is_valid_fraction()) return {.error = PriceError::InvalidFraction};
         return {.value = whole_ + numerator_ / number_};
     }
 
 private:
     enum class Part { Whole, AfterBlank, Denominator, Decimals };
-    static constexpr double kMaxWholeBeforeFraction = 9999.0;
 
     bool take_digit(char character) {
         if (!txt_is_digit(character)) return false;

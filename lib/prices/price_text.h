@@ -20,7 +20,8 @@ struct ParsedPrice {
     PriceError error = PriceError::None;
 };
 
-// Reads "12", "12.375", "12 3/8" or "3/8". Fractions are reduced, below 1 and no finer than 32nds.
+// Reads "12", "12.375", "12 3/8" or "3/8". Fractions are reduced, below 1 and no finer than 32nds, and
+// follow at most 65535 whole units, as many as a price in 32nds keeps.
 // An error's message is shown on the prompt line.
 ParsedPrice prc_parse_price(std::string_view text);
 

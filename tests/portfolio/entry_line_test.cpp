@@ -147,6 +147,19 @@ TEST_F(EntryLineTest, ACorrectedPriceIsFollowedAfreshFromTheDate) {
     EXPECT_EQ(record.action, "S ");
 }
 
+// Passing through a price changes nothing, even one whose 32nds are too long for the field: 11110 15/16.
+TEST_F(EntryLineTest, PricesInThirtySecondsAboveTenThousandPassThrough) {
+    add_ticker({.symbol = "BIG", .price_type = PriceType::Fraction, .root = "", .closes = {12345.5}});
+    enter_all("\r\rBSFBIG\r12345 1/22\r\r11110.9375");
+    EXPECT_DOUBLE_EQ(stored("1000").price, 12345.5);
+    EXPECT_DOUBLE_EQ(stored("1000").stop, 11110.9375);
+
+    const TransactionRecord before = stored("1000");
+    enter_all("1000\r\r\r\r\r\r");
+    EXPECT_EQ(stored("1000"), before);
+    EXPECT_EQ(console.bells(), 0);
+}
+
 TEST_F(EntryLineTest, StoresNothingThatWasNotFinished) {
     add_stock(1000);
     const TransactionRecord before = stored("1000");

@@ -27,6 +27,8 @@ TEST_F(PriceFieldTest, FitsThePriceToTheStorageType) {
         {"12.375\r", 'F', "", 12.375, "12 3/8"},
         {"0.375\r", 'F', "", 0.375, "3/8"},
         {"12345.5\r", 'F', "", 12345.5, "12345 1/2"},
+        {"12345 1/2", 'F', "", 12345.5, "12345 1/2"},
+        {"65535 3/32", 'F', "", 65535.09375, "65535 3/32"},
         {"12.3\r", 'F', "closest fraction", 12.3125, "12 5/16"},
         {"12.99\r", 'F', "closest fraction", 13, "13"},
         {"65535.99\r", 'F', "limited to 65535", 65535, "65535"},
@@ -62,8 +64,8 @@ TEST_F(PriceFieldTest, CoarserFormatStillGivesATextThatReads) {
 
 TEST_F(PriceFieldTest, RefusesWhatCannotBecomeAPrice) {
     const std::pair<std::string, std::string> refused_after[] = {
-        {"", " /a-\t"},  {"4", "/"},         {"33", "/"},    {"12345", " "}, {"123456", "."}, {"1.5", ". /"},
-        {"1.2345", "6"}, {"12 ", "0468 ./"}, {"12 1", "02"}, {"12 3", "3"},  {"12 5", "1"},   {"1/", "6/."},
+        {"", " /a-\t"},  {"4", "/"},         {"33", "/"},    {"123456", " "}, {"123456", "."}, {"1.5", ". /"},
+        {"1.2345", "6"}, {"12 ", "0468 ./"}, {"12 1", "02"}, {"12 3", "3"},   {"12 5", "1"},   {"1/", "6/."},
         {"3/", "2"},     {"17/", "4"},       {"1/1", "2"},   {"1/3", "6"},
     };
     for (const auto& [typed, refused] : refused_after) {
@@ -120,6 +122,18 @@ TEST_F(PriceFieldTest, TypingAtTheStartReplacesTheOldPrice) {
 TEST_F(PriceFieldTest, FullTextTakesNothingBehindIt) {
     console.press(Key::End).type("2\r");
     EXPECT_EQ(edit('I', "1234567890").text, "1234567890");
+    EXPECT_EQ(console.bells(), 1);
+}
+
+TEST_F(PriceFieldTest, PassesAPriceInThirtySecondsAboveTenThousandThrough) {
+    console.type("\r");
+    const FieldResult result = edit('F', "12345 1/2");
+    EXPECT_DOUBLE_EQ(result.value, 12345.5);
+    EXPECT_EQ(result.text, "12345 1/2");
+    EXPECT_EQ(console.bells(), 0);
+
+    console.type("70000 1/2").then(shows("Integer portion of transaction too large.")).press(Key::Esc);
+    EXPECT_DOUBLE_EQ(edit('F').value, 0);
     EXPECT_EQ(console.bells(), 1);
 }
 

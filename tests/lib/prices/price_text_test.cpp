@@ -18,6 +18,8 @@ TEST_F(PriceTextTest, ReadsEveryForm) {
         {"  7", 7},
         {"12 3", 12},
         {"9999 31/32", 9999.96875},
+        {"12345 1/2", 12345.5},  // as a price in 32nds is written from 10,000 up
+        {"65535 31/32", 65535.96875},
         {".5", 0.5},
         {"", 0},
     };
@@ -38,7 +40,7 @@ TEST_F(PriceTextTest, ExplainsWhatItCannotRead) {
         }
     };
     expect_refused({"12a", "1.2.3", "1.2.3/8", "1.5/8", "-3"}, "Invalid character present.");
-    expect_refused({"10000 1/2"}, "Integer portion of transaction too large.");
+    expect_refused({"65536 1/2"}, "Integer portion of transaction too large.");
     expect_refused({"12 2/8", "12 3/64", "12 33/32", "12 1/1", "1/0", "1/", "/2", "5/4", "1/6"},
                    "Fraction portion of transaction is an invalid entry.");
 }
