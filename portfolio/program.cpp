@@ -26,7 +26,10 @@ void return_to_menu(const CommandLine& command_line) {
 }  // namespace
 
 int pm_main(const CommandLine& command_line) {
-    return prog_main({.help_file = kHelpFile, .run = run_function, .hand_over = return_to_menu},
+    return prog_main({.help_file = kHelpFile,
+                      .start_order = StartOrder::HelpFirst,
+                      .run = run_function,
+                      .hand_over = return_to_menu},
                      command_line);
 }
 

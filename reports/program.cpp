@@ -78,6 +78,7 @@ void hand_over(const CommandLine& command_line, bool rebuilt) {
 int rpt_main(const CommandLine& command_line) {
     bool rebuilt = false;
     return prog_main({.help_file = kHelpFile,
+                      .start_order = StartOrder::HelpFirst,
                       .accepts = accepts,
                       .run = [&rebuilt](const CommandLine&) { rebuilt = rpt_rebuild_indexes(); },
                       .hand_over = [&rebuilt](const CommandLine& line) { hand_over(line, rebuilt); }},

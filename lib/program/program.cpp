@@ -1,5 +1,7 @@
 #include "lib/program/program.h"
 
+#include <optional>
+
 #include "lib/help/help.h"
 #include "lib/memory/counted_heap.h"
 #include "lib/screen/keyboard.h"
@@ -68,9 +70,11 @@ int prog_main(const ProgramDesc& program, const CommandLine& command_line) {
         return 0;
     }
     platform::defer_ending_signals();
-    prm_access_settings();
     {
-        const HelpFile help(program.help_file);
+        std::optional<HelpFile> help;
+        if (program.start_order == StartOrder::HelpFirst) help.emplace(program.help_file);
+        prm_access_settings();
+        if (!help) help.emplace(program.help_file);
         program.run(command_line);
     }
     program.hand_over(command_line);

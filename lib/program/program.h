@@ -37,8 +37,12 @@ bool prog_called_by_menu(const CommandLine& command_line);
 // Starts the menu program with the caller letter and the function code.
 void prog_return_to_menu(const CommandLine& command_line);
 
+// Which of the two a program does first when it starts.
+enum class StartOrder { SettingsFirst, HelpFirst };
+
 struct ProgramDesc {
     std::string_view help_file;
+    StartOrder start_order = StartOrder::SettingsFirst;
 
     std::function<bool(const CommandLine&)> accepts = prog_called_by_menu;
 

@@ -24,6 +24,27 @@ TEST_F(Program, RunsWithSettingsAndHelpAndThenHandsOver) {
     EXPECT_THAT(steps, ElementsAre("432 with help", "432"));
 }
 
+// Without a settings page the file error window waits for a key; only some programs have their help by then.
+TEST_F(Program, OpensTheHelpFileBeforeOrAfterReadingTheSettings) {
+    for (const StartOrder order : {StartOrder::SettingsFirst, StartOrder::HelpFirst}) {
+        bool help_at_settings = false;
+        console.then([&help_at_settings] {
+            EXPECT_THAT(screen_text(), HasSubstr("QMXPARMS.IDX"));
+            help_at_settings = hlp_find_message(HelpId(1)).has_value();
+        });
+        console.press(Key::Space);
+        bool help_at_run = false;
+        const auto run = [&help_at_run](const CommandLine&) {
+            help_at_run = hlp_find_message(HelpId(1)).has_value();
+        };
+        const auto stay = [](const CommandLine&) {};
+        prog_main({.help_file = "ZQRMOD9C.MSG", .start_order = order, .run = run, .hand_over = stay},
+                  command_line({"T", "1056"}));
+        EXPECT_EQ(help_at_settings, order == StartOrder::HelpFirst);
+        EXPECT_TRUE(help_at_run);
+    }
+}
+
 TEST_F(Program, RefusesAnotherCallerAndNoCaller) {
     const auto must_not_run = [](const CommandLine&) { ADD_FAILURE(); };
     for (const CommandLine& line : {command_line({"X", "1056"}), command_line({})}) {
