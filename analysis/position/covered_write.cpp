@@ -16,7 +16,8 @@ struct Lot {
     int stock = 1;      // counted in the shares of one contract
 };
 
-// The legs of a write against long stock, with what a lot of each needs.
+// The legs of a write against long stock. The stock's margin is that of a lot's shares, the options' amounts
+// are those of a contract, so that booked quantities count each contract and share once.
 struct CoveredWrite {
     PositionLeg& option;
     PositionLeg* uncovered;
@@ -26,7 +27,7 @@ struct CoveredWrite {
 
     int lot_shares() const { return option.units * lot.stock; }
 
-    // Stock that a call in the money may take away counts only at the strike.
+    // For a lot. Stock that a call in the money may take away counts only at the strike.
     double stock_margin() const {
         const bool capped = !is_long(option) && option.series_code.is_call();
         const double price =
@@ -34,10 +35,10 @@ struct CoveredWrite {
         return lot_shares() * double{situation.margins.long_stock_initial} * price;
     }
 
-    double option_cost() const {
-        return is_long(option) ? option.units * option.price : -(option.units * option.price * lot.covered);
-    }
+    // For a contract: what it costs, or less what it brings in.
+    double option_cost() const { return by_side(option, option.units * option.price); }
 
+    // For a contract, with its premium.
     double uncovered_margin() const {
         if (uncovered == nullptr) return 0.0;
         const MarginCriteria& margins = situation.margins;
@@ -46,7 +47,7 @@ struct CoveredWrite {
         const double margin =
             std::max<double>(margins.option_initial_margin * situation.stock_price - in_the_money,
                              margins.option_minimum_margin);
-        return (uncovered->price + margin) * uncovered->units * lot.uncovered;
+        return (uncovered->price + margin) * uncovered->units;
     }
 
     // What maintenance will demand on top of these at the indicated value.
@@ -58,14 +59,15 @@ struct CoveredWrite {
         if (uncovered != nullptr) {
             const double per_share = pos_option_maintenance(*uncovered, situation.analysis_date,
                                                             situation.indicated_value, situation);
-            calls += std::max(per_share * uncovered->units * lot.uncovered - uncovered_margin(), 0.0);
+            calls += std::max(per_share * uncovered->units - uncovered_margin(), 0.0) * lot.uncovered;
         }
         return calls;
     }
 
     // Sets the shares, and the option's contracts at so many to a lot.
     void size(int contracts_per_lot, const Budget& budget) const {
-        double requirement = stock_margin() + uncovered_margin() + option_cost();
+        double requirement =
+            stock_margin() + lot.uncovered * uncovered_margin() + lot.covered * option_cost();
         if (!situation.margins.maintenance_excluded) requirement += final_maintenance();
         const int most = kMaxQuantity / std::max({lot_shares(), contracts_per_lot, 1});
         const int lots = budget.lots_at(requirement, most);
@@ -89,7 +91,8 @@ struct CoveredWrite {
     }
 };
 
-// The option's contracts are split into those that count as covered and the rest.
+// The option's contracts are split into those that count as covered and the rest, in the ratio's
+// proportion, whether the search sized them or not: the shares of a lot cover its numerator's calls.
 bool eval_ratio_write(Sizing sizing, PositionLeg& option, PositionLeg& stock, WriteRatio ratio,
                       const Situation& situation, Budget& budget) {
     PositionLeg covered = option;
@@ -102,7 +105,7 @@ bool eval_ratio_write(Sizing sizing, PositionLeg& option, PositionLeg& stock, Wr
         write.size(ratio.denominator, budget);
         option.quantity = covered.quantity;
     }
-    covered = pos_copy_leg(option, option.quantity * write.lot.covered / ratio.denominator);
+    covered = pos_copy_leg(option, option.quantity * ratio.numerator / ratio.denominator);
     uncovered = pos_copy_leg(option, option.quantity - covered.quantity);
     return write.book(sizing, budget);
 }

@@ -131,7 +131,7 @@ TEST_F(MarginTest, ATypedWriteInTheRatioNeedsWhatTheSearchedOneDoes) {
         double invested;
     } ratios[] = {
         {1, 1, 4800},  {1, 2, 5800},  {1, 3, 6800},  {2, 1, 9800},
-        {3, 1, 14800}, {3, 2, 14600}, {2, 3, 11800},  // of three calls only one counts as covered
+        {3, 1, 14800}, {3, 2, 14600}, {2, 3, 10600},  // of three calls the shares cover two
     };
     for (const auto& [lots, calls, invested] : ratios) {
         SCOPED_TRACE(txt_printf("%d/%d", lots, calls));

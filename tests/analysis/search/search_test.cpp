@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "analysis/position/evaluate.h"
 #include "analysis/search/screening.h"
 #include "tests/analysis/position_fixture.h"
 #include "tests/support/file_watch.h"
@@ -147,6 +148,45 @@ TEST_F(SearchTest, SearchingAllStrategiesTouchesNoFileOnceTheCommissionsAreLoade
     EXPECT_FALSE(watch.saw_access());
     ASSERT_EQ(result.outcome, SearchOutcome::Found);
     EXPECT_GT(result.candidates.front().economics.commissions, 0.0);
+}
+
+// A lot of stock needs 2500 a contract's shares, a covered call brings in 250, and an uncovered one needs
+// 1250 with its premium to be written and then ties up 500.
+TEST_F(SearchTest, ACoveredCallWriteFillsTheCapitalAtEveryRatioAndIsWhatItsBoxShows) {
+    list_option(call(kJune, 55), 2.5F, 2.75F);
+    const struct {
+        std::int16_t lots, calls;
+        int contracts, shares;
+        double invested;
+    } ratios[] = {
+        {1, 1, 4, 400, 10000 - 1000},         {1, 2, 4, 200, 5000 - 500 + 2 * 500},
+        {1, 3, 6, 200, 5000 - 500 + 4 * 500}, {2, 1, 2, 400, 10000 - 500},
+        {2, 3, 3, 200, 5000 - 500 + 500},     {3, 1, 1, 300, 7500 - 250},
+        {3, 2, 2, 300, 7500 - 500},
+    };
+    for (const auto& [lots, calls, contracts, shares, invested] : ratios) {
+        SCOPED_TRACE(txt_printf("%d/%d", lots, calls));
+        state.write_ratio_numerator = lots;
+        state.write_ratio_denominator = calls;
+        const SearchResult result = strat_find_strategies(state, std::array{CoveredCallWrite});
+        EXPECT_EQ(result.outcome, SearchOutcome::Found);
+        if (result.candidates.empty()) continue;
+        const CandidatePosition& found = result.candidates.front();
+        EXPECT_EQ(found.position.slots[0].quantity, contracts);
+        EXPECT_EQ(found.position.slots[1].quantity, shares);
+        EXPECT_NEAR(found.economics.cash_outlay, invested, 0.01);
+
+        const PriceOutcomeTables tables =
+            pos_evaluate(found.position, PositionKind::CoveredWrite, situation());
+        const Economics box = pos_eval_position(found.position, tables, situation());
+        EXPECT_DOUBLE_EQ(box.cash_outlay, found.economics.cash_outlay);
+        EXPECT_DOUBLE_EQ(box.total_investment, found.economics.total_investment);
+        EXPECT_DOUBLE_EQ(box.additional_maintenance, found.economics.additional_maintenance);
+        EXPECT_DOUBLE_EQ(box.profit, found.economics.profit);
+        EXPECT_DOUBLE_EQ(box.position_return, found.economics.position_return);
+        EXPECT_DOUBLE_EQ(box.cash_return, found.economics.cash_return);
+        EXPECT_EQ(box.break_even_probability, found.economics.break_even_probability);
+    }
 }
 
 TEST_F(SearchTest, TheListKeepsTheTenBestAndTheOrderOfEquals) {
