@@ -52,12 +52,29 @@ private:
     void set_contracts(std::int16_t contracts) { bought_.quantity = sold_.quantity = contracts; }
 
     // The short option margined alone, and the long one paid for.
-    std::optional<Budget> as_uncovered(Sizing sizing, double capital) {
+    std::optional<Budget> uncovered_with(Sizing sizing, double capital) {
         Budget trial{capital};
         if (!pos_eval_option_leg(sizing, sold_, situation_, trial)) return std::nullopt;
         bought_.quantity = sold_.quantity;
         trial.tie_up(pos_premium(bought_));
         return trial;
+    }
+
+    // Sized, the short option takes the whole capital, and the long one's premium comes on top. What the
+    // two tie up grows with the contracts, so the capital carries fewer of them, or none.
+    std::optional<Budget> as_uncovered(Sizing sizing, double capital) {
+        std::optional<Budget> trial = uncovered_with(sizing, capital);
+        const MarginCriteria& margins = situation_.margins;
+        if (!trial || sizing == Sizing::AsGiven || trial->peak(margins) <= capital) return trial;
+
+        const double per_contract = trial->peak(margins) / sold_.quantity;
+        for (int contracts = std::min<int>(sold_.quantity, Budget{capital}.lots_at(per_contract));
+             contracts > 0; --contracts) {
+            set_contracts(saturate<std::int16_t>(contracts));
+            trial = uncovered_with(Sizing::AsGiven, capital);
+            if (trial && trial->peak(margins) <= capital) return trial;
+        }
+        return std::nullopt;
     }
 
     // Chooses between the amount at risk on both legs and the uncovered margin.

@@ -49,8 +49,8 @@ TEST_F(MarginTest, SizingFillsTheCapital) {
         {Spread, position_of({buy(0, call(kJune, 50), 3), sell(0, call(kJune, 55), 1)}), 1000, {5, 5}, 1000},
         {Spread, position_of({sell(0, call(kJune, 50), 3), buy(0, call(kJune, 55), 1)}), 1000, {3, 3}, 900},
         {Spread, position_of({sell(0, put(kJune, 50), 3), buy(0, put(kJune, 45), 1)}), 1000, {3, 3}, 900},
-        // Risking nothing, it is sized as an uncovered call, and the long one is paid for on top.
-        {Spread, position_of({sell(0, call(kApril, 55), 1), buy(0, call(kJune, 55), 1)}), 1100, {2, 2}, 1200},
+        // Risking nothing, it is sized as an uncovered call, with the long one paid for within the capital.
+        {Spread, position_of({sell(0, call(kApril, 55), 1), buy(0, call(kJune, 55), 1)}), 1100, {1, 1}, 600},
         {Butterfly,
          position_of({sell(0, call(kJune, 50), 4), buy(0, call(kJune, 45), 6), buy(0, call(kJune, 55), 1)}),
          2000,
@@ -86,6 +86,16 @@ TEST_F(MarginTest, SizingFillsTheCapital) {
         EXPECT_THAT(sized(100, c.kind, c.position), IsEmpty());
         EXPECT_THAT(sized(-5000, c.kind, c.position), IsEmpty());
     }
+}
+
+// The April call needs 500 a contract, and the June call costs 100.
+TEST_F(MarginTest, ACreditSpreadMarginedAsUncoveredTakesNoMoreThanTheCapital) {
+    const auto spread = position_of({sell(0, call(kApril, 55), 1), buy(0, call(kJune, 55), 1)});
+    EXPECT_THAT(sized(1199, Spread, spread), ElementsAre(1, 1));
+    EXPECT_NEAR(budget.tables.invested.front(), 600, kCent);
+    EXPECT_THAT(sized(1201, Spread, spread), ElementsAre(2, 2));
+    EXPECT_NEAR(budget.tables.invested.front(), 1200, kCent);
+    EXPECT_THAT(sized(599, Spread, spread), IsEmpty()) << "the short call alone would fit";
 }
 
 TEST_F(MarginTest, SizingStopsAtWhatALegCanHold) {
