@@ -231,6 +231,12 @@ ModelResult mdl_american_put(const ModelInputs& inputs) {
     return to_result(terms.rate > 0 ? american_figures<double>(terms) : european_figures(terms));
 }
 
+double mdl_exact_delta(const ModelResult& result) {
+    // An option that the model does not price has no figures at all, and no half either.
+    const bool priced = result.value != 0 || result.delta != 0 || result.gamma != 0 || result.theta != 0;
+    return priced ? result.delta - kDeltaRounding : 0.0;
+}
+
 double mdl_normal_cdf(double x) {
     return NormalAt(x).cdf();
 }

@@ -30,6 +30,10 @@ struct ModelResult {
 
 ModelResult mdl_option_value(const ModelInputs& inputs);
 
+// The delta in percent as it is, without the half that the screens' truncation needs: for sums over
+// options and contracts, in which the halves would add up.
+double mdl_exact_delta(const ModelResult& result);
+
 // These two do not read the type.
 ModelResult mdl_american_call(const ModelInputs& inputs);
 ModelResult mdl_american_put(const ModelInputs& inputs);

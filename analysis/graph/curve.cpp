@@ -110,7 +110,7 @@ Greeks pgr_position_greeks(const PositionLegTable& position, const Situation& si
         if (last_day < situation.analysis_date) continue;
         const ModelResult model =
             mdl_option_value(situation.model_inputs(leg.series_code, situation.indicated_value, years));
-        sums.delta += model.delta;
+        sums.delta += mdl_exact_delta(model);
         sums.gamma += model.gamma;
         sums.theta += model.theta;
     }

@@ -68,7 +68,7 @@ double position_delta(const PositionLegTable& position, const Situation& situati
         const double years = opt_years_to_expiry(leg.series_code.month, situation.pricing_date).years;
         const ModelResult model =
             mdl_option_value(situation.model_inputs(leg.series_code, situation.stock_price, years));
-        delta += by_side(leg, leg.quantity * model.delta);
+        delta += by_side(leg, leg.quantity * mdl_exact_delta(model));
     }
     return delta;
 }

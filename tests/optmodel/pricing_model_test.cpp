@@ -67,6 +67,16 @@ TEST(PricingModel, PricesTheLastDayAndDropsLessThanACent) {
     EXPECT_GT(remote.delta, 0.5);
 }
 
+TEST(PricingModel, SumsTheDeltaWithoutTheHalfForTheScreens) {
+    EXPECT_DOUBLE_EQ(mdl_exact_delta(mdl_option_value({kPut, 50, 0.5, 30, 0, 0.3, 0.08})), -100.0);
+    EXPECT_DOUBLE_EQ(mdl_exact_delta(mdl_option_value({kCall, 50, 0.5, 90, 9, 0.2, 0.043})), 100.0);
+    EXPECT_NEAR(mdl_exact_delta(mdl_option_value({kCall, 50, 0.25, 52, 0, 0.3, 0.043})), 65.8414049659, 1e-9);
+    const double remote = mdl_exact_delta(mdl_option_value({kCall, 70, 0.1, 52, 0, 0.3, 0.043}));
+    EXPECT_GT(remote, 0.0);
+    EXPECT_LT(remote, 0.5);
+    EXPECT_EQ(mdl_exact_delta(mdl_option_value({kCall, 50, 0.0026, 60, 0, 0.3, 0.043})), 0.0);
+}
+
 TEST(PricingModel, TakesTheLimitWithoutInterestOrVolatility) {
     // As at an interest rate of 1e-9.
     EXPECT_NEAR(mdl_option_value({kCall, 50, 0.5, 52, 2.5, 0.3, 0}).value, 4.788725, 1e-5);

@@ -55,7 +55,7 @@ TEST_F(GraphCurve, EachAxisVariesItsOwnParameter) {
 TEST_F(GraphCurve, SensitivitiesAreSumsOfSingleOptions) {
     state.position = position_of({buy(7, call(kJune, 50), 3.0), sell(3, call(kJune, 55), 1.0), shares(100)});
     constexpr int kAtIndicatedValue = 10;
-    EXPECT_NEAR(curve(AssetValue, Delta)[kAtIndicatedValue], 105.9401, 0.01);
+    EXPECT_NEAR(curve(AssetValue, Delta)[kAtIndicatedValue], 104.9401, 0.01);
     EXPECT_NEAR(curve(AssetValue, Gamma)[kAtIndicatedValue], 11.9156, 0.01);
     EXPECT_NEAR(curve(AssetValue, Theta)[kAtIndicatedValue], -0.0478, 0.0005);
 }
