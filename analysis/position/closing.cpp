@@ -21,7 +21,8 @@ int whole_contracts(const PositionLeg& option, int shares) {
     return option.units > 0 ? shares / option.units : 0;
 }
 
-// Adds the closing of a part of a leg. The value counts by that part's share of the leg.
+// Adds the closing of a part of a leg. The value counts by that part's share of the leg, at the price at
+// which the part closes: an option that has expired is worth what exercise brings.
 void close_part(const PositionLeg& leg, int count, double price, double years_left,
                 const Situation& situation, Closing& closing) {
     if (count <= 0) return;
@@ -31,7 +32,7 @@ void close_part(const PositionLeg& leg, int count, double price, double years_le
     const LegAmount trade = pos_leg_value_at_price(leg, count, price, value, situation);
     closing.receipts += trade.amount - trade.commission;
     closing.commissions += trade.commission;
-    closing.value += value * count / leg.quantity;
+    closing.value += pos_leg_closing_price(leg, price, value) * count / leg.quantity;
 }
 
 }  // namespace

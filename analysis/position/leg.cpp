@@ -17,12 +17,12 @@ double commission_on(const PositionLeg& leg, double principal, double price, con
         .value_or(0.0F);
 }
 
-double closing_price(const PositionLeg& leg, double price, double model_value) {
+}  // namespace
+
+double pos_leg_closing_price(const PositionLeg& leg, double price, double model_value) {
     if (is_stock(leg)) return price;
     return model_value > 0.0 ? model_value : std::max(pos_in_the_money(leg.series_code, price), 0.0);
 }
-
-}  // namespace
 
 Expiry pos_leg_expiry(const PositionLeg& option, const Situation& situation) {
     // Seen from a later month, an option that has expired would pass for next year's.
@@ -39,7 +39,7 @@ LegAmount pos_leg_cost(const PositionLeg& leg, const Situation& situation) {
 
 LegAmount pos_leg_value_at_price(const PositionLeg& leg, int count, double price, double model_value,
                                  const Situation& situation) {
-    const double unit_value = closing_price(leg, price, model_value);
+    const double unit_value = pos_leg_closing_price(leg, price, model_value);
     const double total = leg.units * count * unit_value;
     return {by_side(leg, total), commission_on(leg, total, unit_value, situation)};
 }

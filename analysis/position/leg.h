@@ -52,8 +52,12 @@ struct LegAmount {
 // Stock pays commission only on the shares that are not held already.
 LegAmount pos_leg_cost(const PositionLeg& leg, const Situation& situation);
 
-// Closes some of the leg's contracts or shares with the underlying at a price. An option without a model
-// value is worth what exercise brings. The commission is that for the leg's whole quantity.
+// What a share of the leg is worth with the underlying at a price: for an option its model value, or what
+// exercise brings when it has none.
+double pos_leg_closing_price(const PositionLeg& leg, double price, double model_value);
+
+// Closes some of the leg's contracts or shares with the underlying at a price, each share at its closing
+// price. The commission is that for the leg's whole quantity.
 LegAmount pos_leg_value_at_price(const PositionLeg& leg, int count, double price, double model_value,
                                  const Situation& situation);
 

@@ -1,5 +1,7 @@
 #include "analysis/graph/curve.h"
 
+#include <cmath>
+
 #include "analysis/graph/parameters.h"
 #include "tests/analysis/position_fixture.h"
 
@@ -30,6 +32,19 @@ TEST_F(GraphCurve, ASpreadOnItsLastDayFollowsItsPayoff) {
         EXPECT_EQ(source().steps(AssetValue)[i], price);
         EXPECT_NEAR(profit[i], payoff, 0.01);
         EXPECT_NEAR(yield[i], payoff / 4, 0.01);
+    }
+}
+
+// The analysis date is the April options' last day, on which the curve counts them as expired.
+TEST_F(GraphCurve, AStraddleOnItsLastDayIsWorthWhatExerciseBrings) {
+    state.position = position_of({buy(2, call(kApril, 50), 1.5), buy(2, put(kApril, 50), 1.25)});
+    const AxisSteps prices = source().steps(AssetValue);
+    const CurveValues value = curve(AssetValue, Value);
+    const CurveValues profit = curve(AssetValue, Profit);
+    for (int i = 0; i < kCurvePoints; ++i) {
+        const double exercised = std::abs(prices[i] - 50);
+        EXPECT_NEAR(value[i], exercised, 0.0001) << prices[i];
+        EXPECT_NEAR(profit[i], 200 * exercised - 550, 0.01) << prices[i];
     }
 }
 
