@@ -25,8 +25,17 @@ constexpr double kLowestLikelyMove = 0.7, kHighestLikelyMove = 1.3, kLikelyMoveO
 // Two days.
 constexpr float kShortMinYearsToExpiry = 0.00547F;
 
+std::string volatility_text(double volatility) {
+    return std::to_string(saturate<int>(volatility * kHundredPercent + kVolatilityAllowance));
+}
+
 void store_volatility(AnalysisState& state, double percent) {
-    state.volatility = percent * kOnePercent;
+    // An emptied field would price every option at no volatility, for the rest of the ticker's dates.
+    if (state.texts.volatility.empty()) {
+        state.texts.volatility = volatility_text(state.volatility);
+    } else {
+        state.volatility = percent * kOnePercent;
+    }
 }
 
 void store_interest_rate(AnalysisState& state, double percent) {
@@ -128,15 +137,15 @@ constexpr auto kForm = std::to_array<SituationField>({
 
 constexpr int kFieldCount = kForm.size();
 
-// Edits and stores one value, whichever key leaves it, and returns that key.
-Key edit_value(AnalysisState& state, const SituationField& entry) {
+// Edits and stores one value, whichever key leaves it, and returns the key and the text as it was left.
+FieldResult edit_value(AnalysisState& state, const SituationField& entry) {
     std::string& text = state.texts.*entry.text;
     ana_print_situation_value(entry.field.row, "");
-    const FieldResult answer = fld_edit(entry.field, text);
+    FieldResult answer = fld_edit(entry.field, text);
     text = answer.text;
     entry.store(state, answer.value);
     ana_print_situation_value(entry.field.row, text);
-    return answer.key;
+    return answer;
 }
 
 void toggle_short_expiry(AnalysisState& state) {
@@ -147,13 +156,13 @@ void toggle_short_expiry(AnalysisState& state) {
 }
 
 // The field that a key leads to; kFieldCount ends the command.
-int field_after(int current, Key key, const SituationTexts& texts) {
-    switch (key) {
+int field_after(int current, const FieldResult& left) {
+    switch (left.key) {
     case Key::Esc: return kFieldCount;
     case Key::Up:
     case Key::Left: return std::max(current - 1, 0);
     case Key::Down:
-    case Key::Right: return current == 0 && texts.volatility.empty() ? 0 : (current + 1) % kFieldCount;
+    case Key::Right: return current == 0 && left.text.empty() ? 0 : (current + 1) % kFieldCount;
     case Key::CtrlHome: return 0;
     case Key::CtrlEnd: return kFieldCount - 1;
     default: return current + 1;
@@ -164,8 +173,7 @@ int field_after(int current, Key key, const SituationTexts& texts) {
 
 void ana_show_situation_data(AnalysisState& state) {
     state.texts = {
-        .volatility =
-            std::to_string(saturate<int>(state.volatility * kHundredPercent + kVolatilityAllowance)),
+        .volatility = volatility_text(state.volatility),
         .interest_rate = txt_format_two_decimals(state.interest_rate),
         .dividend = txt_format_two_decimals(state.annual_dividend),
         .analysis_date = day_format_text(state.analysis_date),
@@ -181,15 +189,15 @@ void ana_show_situation_data(AnalysisState& state) {
 void ana_edit_situation_data(AnalysisState& state) {
     ana_clear_economics_values();
     for (int current = 0; current < kFieldCount;) {
-        const Key key = edit_value(state, kForm[current]);
+        const FieldResult left = edit_value(state, kForm[current]);
         const bool on_date = kForm[current].field.type == FieldType::Date;
-        if (on_date && key == Key::CtrlEnter) {
+        if (on_date && left.key == Key::CtrlEnter) {
             ana_advance_analysis_date(state);
             state.texts.analysis_date = day_format_text(state.analysis_date);
             continue;
         }
-        if (on_date && key == Key::CtrlBackspace) toggle_short_expiry(state);
-        current = field_after(current, key, state.texts);
+        if (on_date && left.key == Key::CtrlBackspace) toggle_short_expiry(state);
+        current = field_after(current, left);
     }
 }
 

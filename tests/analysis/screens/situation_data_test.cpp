@@ -38,6 +38,21 @@ TEST_F(SituationData, AnEmptiedIndicatedValueIsKept) {
     EXPECT_EQ(state.texts.indicated_value, "50.00");
 }
 
+TEST_F(SituationData, AnEmptiedVolatilityIsKept) {
+    for (const std::string_view keys : {"\x1b", "\r\x1b"}) {
+        console.press(Key::CtrlD).type(keys);
+        ana_edit_situation_data(state);
+        EXPECT_EQ(state.volatility, 0.30);
+        EXPECT_EQ(state.texts.volatility, "30");
+        EXPECT_EQ(screen_at(10, 2, 29), "volatility                 30");
+    }
+
+    // It may still not be passed on downwards.
+    console.press(Key::CtrlD).press(Key::Down).then(shows("Enter the published annual volatility"));
+    console.press(Key::Esc);
+    ana_edit_situation_data(state);
+}
+
 TEST_F(SituationData, CtrlEnterStepsThroughTheListedExpirations) {
     console.press(Key::Down, 3).press(Key::CtrlEnter).then(shows("05/19/95"));
     console.press(Key::CtrlEnter, 2).press(Key::Esc);
