@@ -84,7 +84,12 @@ private:
     }
 
     Next analyse_date() {
+        const std::string previous_account = state_.account_code;
         if (!ana_load_account(state_, last_account_text_)) return Next::Date;
+        // The shares held, found or typed, are those of one account.
+        if (state_.account_code != previous_account) {
+            state_.held_long_shares = state_.held_short_shares = kHoldingUnknown;
+        }
         pm_save_last_selection(LastSelectionFile::Account, state_.account_code);
         pm_save_last_selection(LastSelectionFile::Ticker, state_.ticker);
         ana_load_criteria(state_);

@@ -206,6 +206,32 @@ TEST_F(AnalysisFlow, ATickerWithoutAnyOptionsEndsTheAnalysis) {
     ana_run_analysis();
 }
 
+TEST_F(AnalysisFlow, InfoShowsTheSharesOfTheAccountOfEachDate) {
+    add_market();
+    AccountRec other = standard_account();
+    other.code = "OTHER";
+    add_account(other);
+    for (const auto& [code, shares] : {std::pair{"MAIN", 300}, std::pair{"OTHER", 100}}) {
+        OpenAccount account = pm_open_account(code).value();
+        const TransactionRecord bought{.number = 1000,
+                                       .kind = TransactionKind::Buy,
+                                       .issue = SecurityType::Stock,
+                                       .ticker = "XYZ",
+                                       .quantity = static_cast<std::int16_t>(shares),
+                                       .units = 1};
+        ASSERT_TRUE(pm_store_transaction(account.transactions, {1000}, bought));
+    }
+    const auto info_shows = [&](std::string_view account, std::string_view shares) {
+        console.type("\r").press(Key::CtrlD).type(account).type("\ri");
+        console.then([=] { EXPECT_EQ(screen_at(14, 28, 7), shares) << account; }).press(Key::Esc, 2);
+    };
+    console.type("xyz\r");
+    info_shows("main", "    300");
+    info_shows("other", "    100");
+    info_shows("main", "    300");
+    leave_and_run();
+}
+
 TEST_F(AnalysisFlow, AnUnreadablePriceFileDoesNotTrapTheUser) {
     add_market();
     write_file(opt_price_file_path("XYZ"), "short");
