@@ -136,7 +136,7 @@ private:
         const FieldResult result = fld_edit(desc, initial);
 
         // The text is rounded, so it counts only when it was changed: 2 1/16 shows as 2.06, which is 2 1/32.
-        if (result.text != initial) field.set(option, result.value);
+        if (fld_text_changed(desc, initial, result)) field.set(option, result.value);
         if (field.count != nullptr && field.value(option) <= largest) {
             show_figure(field, option, desc.row);
         } else {

@@ -29,9 +29,11 @@ Key edit_price(AnalysisState& state, const BrowsePosition& at, bool on_ask) {
     float& price = on_ask ? option.ask : option.bid;
     const FieldDesc field = (on_ask ? kAskField : kBidField).on_row(at.list_row);
 
-    const FieldResult answer = fld_edit(field, txt_format_two_decimals(price));
+    const std::string offered = txt_format_two_decimals(price);
+    const FieldResult answer = fld_edit(field, offered);
     if (fld_is_enter(answer.key)) {
-        price = static_cast<float>(answer.value);
+        // A price passed through stays exact: 2 1/16 is offered as 2.06.
+        if (fld_text_changed(field, offered, answer)) price = static_cast<float>(answer.value);
         if (option.is_quoted()) state.prices_missing = false;
     }
     // Whatever the key: a price that was typed and not stored must not stay on the screen.

@@ -174,6 +174,10 @@ double fld_clamp_value(std::string_view max_text, std::string_view min_text, std
     return txt_to_double(text);
 }
 
+bool fld_text_changed(const FieldDesc& field, std::string_view offered, const FieldResult& result) {
+    return result.text != offered.substr(0, field.width());
+}
+
 bool fld_is_paging_key(Key key) {
     constexpr std::array kKeys{Key::Up,       Key::Down,    Key::PgUp,     Key::PgDn,
                                Key::CtrlHome, Key::CtrlEnd, Key::CtrlPgUp, Key::CtrlPgDn};

@@ -28,6 +28,10 @@ FieldBuffers fld_alloc_buffers(std::span<const FieldDesc> form);
 // Brings a number's text within the limits, of which an empty one is none, and returns its value.
 double fld_clamp_value(std::string_view max_text, std::string_view min_text, std::string& text);
 
+// Whether a field was left with another text than it was offered. A figure that its text rounds (2 1/16
+// offered as 2.06) keeps its exact value when the field is only passed through.
+bool fld_text_changed(const FieldDesc& field, std::string_view offered, const FieldResult& result);
+
 // Whether the key that ended a field stands for Enter, as the character that fills a field does.
 constexpr bool fld_is_enter(Key key) {
     return !is_extended(key) && key != Key::Esc && key != Key::CtrlBackspace;

@@ -83,6 +83,15 @@ TEST_F(OptionRows, TypedPricesAreShownValuedAndUnlockTheCommands) {
     EXPECT_THAT(screen_row(21), HasSubstr("Put    0.50   0.75                 0.2"));
 }
 
+TEST_F(OptionRows, APricePassedThroughKeepsItsExactValue) {
+    state.options[0].bid = 2.0625F;  // 2 1/16, shown as 2.06
+    state.options[0].ask = 2.15625F;
+    console.type("\r2.25\r").press(Key::Esc);
+    ana_edit_prices(state, at);
+    EXPECT_EQ(state.options[0].bid, 2.0625F);
+    EXPECT_EQ(state.options[0].ask, 2.25F);
+}
+
 TEST_F(OptionRows, APriceLeftWithACursorKeyIsNotStored) {
     console.type("7").press(Key::Down).type("8").press(Key::Esc);
     ana_edit_prices(state, at);
