@@ -92,11 +92,18 @@ bool store_records(const Transfer& transfer, int number, OpenAccount& account) {
 }  // namespace
 
 Transfer ana_make_transfer(const AnalysisState& state) {
-    return {state.position, state.strategy_code, state.pricing_date, state.is_index()};
+    return {state.position,   state.strategy_code,   state.pricing_date,
+            state.is_index(), state.commission_code, state.commission_discount};
 }
 
 void ana_limit_transfer_shares(Transfer& transfer, std::int16_t shares) {
-    transfer.position.legs().back().quantity = shares;
+    PositionLeg& stock = transfer.position.legs().back();
+    const bool other_shares = shares != stock.extra_shares;
+    stock.quantity = shares;
+    if (shares > 0 && other_shares) {
+        stock.commission = pos_trade_commission(stock, pos_premium(stock), stock.price,
+                                                transfer.commission_code, transfer.commission_discount);
+    }
     if (shares > 0) return;
     --transfer.position.leg_count;
     transfer.strategy_code.clear();

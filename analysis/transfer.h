@@ -15,11 +15,14 @@ struct Transfer {
     std::string strategy_code;
     DayNumber date = 0;
     bool on_index = false;
+    std::string commission_code;  // the analysed account's, by which the legs' commissions were computed
+    float commission_discount = 0.0F;
 };
 
 Transfer ana_make_transfer(const AnalysisState& state);
 
 // Limits the stock leg to a number of shares. With none the leg goes, and the strategy's name with it.
+// Shares other than those the leg adds to the holdings pay the commission of the shares saved.
 void ana_limit_transfer_shares(Transfer& transfer, std::int16_t shares);
 
 enum class StoreOutcome {

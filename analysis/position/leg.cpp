@@ -9,12 +9,8 @@ namespace zqr::analysis {
 namespace {
 
 double commission_on(const PositionLeg& leg, double principal, double price, const Situation& situation) {
-    const Trade trade{.type = is_stock(leg) ? SecurityType::Stock : SecurityType::EquityOption,
-                      .principal = static_cast<float>(principal),
-                      .quantity = leg.quantity,
-                      .user_value = static_cast<float>(price)};
-    return com_compute_commission(situation.commission_code, trade, situation.commission_discount)
-        .value_or(0.0F);
+    return pos_trade_commission(leg, principal, price, situation.commission_code,
+                                situation.commission_discount);
 }
 
 }  // namespace
@@ -22,6 +18,15 @@ double commission_on(const PositionLeg& leg, double principal, double price, con
 double pos_leg_closing_price(const PositionLeg& leg, double price, double model_value) {
     if (is_stock(leg)) return price;
     return model_value > 0.0 ? model_value : std::max(pos_in_the_money(leg.series_code, price), 0.0);
+}
+
+double pos_trade_commission(const PositionLeg& leg, double principal, double price,
+                            std::string_view commission_code, float discount) {
+    const Trade trade{.type = is_stock(leg) ? SecurityType::Stock : SecurityType::EquityOption,
+                      .principal = static_cast<float>(principal),
+                      .quantity = leg.quantity,
+                      .user_value = static_cast<float>(price)};
+    return com_compute_commission(commission_code, trade, discount).value_or(0.0F);
 }
 
 Expiry pos_leg_expiry(const PositionLeg& option, const Situation& situation) {

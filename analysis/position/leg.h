@@ -3,6 +3,7 @@
 // A single leg: how it is made, what it costs to open and what it brings when it is closed.
 
 #include <cstdint>
+#include <string_view>
 
 #include "analysis/position/situation.h"
 #include "analysis/state.h"
@@ -48,6 +49,11 @@ struct LegAmount {
     double amount = 0.0;
     double commission = 0.0;
 };
+
+// The commission of a trade of the leg's contracts or shares for a principal, by the rules of a commission
+// code. 0 when it cannot be computed.
+double pos_trade_commission(const PositionLeg& leg, double principal, double price,
+                            std::string_view commission_code, float discount);
 
 // Stock pays commission only on the shares that are not held already.
 LegAmount pos_leg_cost(const PositionLeg& leg, const Situation& situation);

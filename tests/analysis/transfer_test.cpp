@@ -128,8 +128,27 @@ TEST_F(PositionTransfer, EachAccountGetsItsOwnAnswerToTheShareDialog) {
     EXPECT_THAT(records("MAIN"),
                 ElementsAre("1000* PP SPREAD 1x1 -725 50 -675 DD", "1000A SE XYZDJ 5x100 2.25 30 0 FF",
                             "1000B BE XYZPJ 2x100 2 20 0 FF"));
-    EXPECT_THAT(records("OTHER"), ElementsAre("1000* PP COVCWR 1x1 4275 90 4365 DD",
-                                              "1000A BS XYZ 100x1 50 40 0 DD", testing::_, testing::_));
+    // Without a commission code the 100 shares pay nothing.
+    EXPECT_THAT(records("OTHER"), ElementsAre("1000* PP COVCWR 1x1 4275 50 4325 DD",
+                                              "1000A BS XYZ 100x1 50 0 0 DD", testing::_, testing::_));
+}
+
+// The fixture's stock leg pays 40 on its 300 shares to buy; 20 and 10 cents a share are the code's own.
+TEST_F(PositionTransfer, OtherSharesAreSavedWithTheirOwnCommission) {
+    add_commission("FLAT", 20, 0.1);
+    state.commission_code = "FLAT";
+    AccountRec second = standard_account();
+    second.code = "OTHER";
+    add_account(second);
+
+    console.type("y\r\r").then(shows("Position saved to account: MAIN"));
+    console.type("other\r400\r").then(shows("Position saved to account: OTHER")).type("\r");
+    ana_ask_to_save_position(state);
+
+    EXPECT_THAT(records("MAIN"), ElementsAre("1000* PP SPREAD 1x1 14275 90 14365 DD",
+                                             "1000A BS XYZ 300x1 50 40 0 DD", testing::_, testing::_));
+    EXPECT_THAT(records("OTHER"), ElementsAre("1000* PP SPREAD 1x1 19275 110 19385 DD",
+                                              "1000A BS XYZ 400x1 50 60 0 DD", testing::_, testing::_));
 }
 
 TEST_F(PositionTransfer, NoAndEscapeStoreNothing) {
