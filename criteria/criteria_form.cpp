@@ -41,7 +41,13 @@ void crit_draw_form(const CriteriaForm& form, const FieldBuffers& texts) {
 void crit_edit_form(const CriteriaForm& form, FieldBuffers& texts) {
     for (int field = 0; field < field_count(form);) {
         const FieldResult edit = fld_edit(form.criteria[field].field, texts[field]);
-        texts[field] = edit.key == Key::CtrlEnter ? form.default_text(field) : edit.text;
+        const bool kept =
+            edit.text.empty() && form.keeps_emptied_text != nullptr && form.keeps_emptied_text(field);
+        if (edit.key == Key::CtrlEnter) {
+            texts[field] = form.default_text(field);
+        } else if (!kept) {
+            texts[field] = edit.text;
+        }
         form.show_field(texts[field], field);
         field = field_after(form, field, edit);
     }

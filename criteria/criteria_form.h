@@ -30,6 +30,9 @@ struct CriteriaForm {
     // Where Up and Left lead, and where Down and Right do. Going past the last field ends the editing.
     int (*field_above)(int field) = nullptr;
     int (*field_below)(int field, std::string_view text) = nullptr;
+
+    // Whether a field left empty keeps its text, so that the form shows what is saved. Without it none does.
+    bool (*keeps_emptied_text)(int field) = nullptr;
 };
 
 // Clears the screen and draws the form with its texts.

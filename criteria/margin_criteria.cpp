@@ -107,6 +107,11 @@ int field_below(int field, std::string_view text) {
     return field == kExcludeField && text.empty() ? field : field + 1;
 }
 
+// The letter: an empty one would show as "No " and be read by the analysis as Yes.
+bool keeps_emptied_text(int field) {
+    return field == kExcludeField;
+}
+
 constexpr CriteriaForm kForm{
     .title = " Option Margin Criteria ",
     .window = {.top = 1, .left = 18, .bottom = 22, .right = 62},
@@ -117,6 +122,7 @@ constexpr CriteriaForm kForm{
     .show_field = show_field,
     .field_above = field_above,
     .field_below = field_below,
+    .keeps_emptied_text = keeps_emptied_text,
 };
 
 }  // namespace

@@ -55,6 +55,19 @@ TEST_F(MarginCriteriaTest, KeysMoveBetweenTheFields) {
     EXPECT_EQ(file_bytes(path), defaults);
 }
 
+TEST_F(MarginCriteriaTest, AnEmptiedAnswerKeepsItsLetter) {
+    for (const auto& [letter, shown] : {std::pair{"N", "No "}, std::pair{"Y", "Yes"}}) {
+        const std::string file = letter + defaults.substr(1);
+        write_file(path, file);
+        console.press(Key::CtrlD)
+            .press(Key::Enter)
+            .then(shows(std::string("exclude maintenance margin?        ") + shown));
+        console.press(Key::Up).press(Key::CtrlD).press(Key::Esc);
+        crit_edit_margin_criteria();
+        EXPECT_EQ(file_bytes(path), file);
+    }
+}
+
 TEST_F(MarginCriteriaTest, CtrlEnterPutsTheDefaultBackAndStays) {
     console.press(Key::Down, 4).type("33").press(Key::CtrlEnter);
     console.then(shows("20.00")).then(shows("Enter stock option initial")).press(Key::Esc);
