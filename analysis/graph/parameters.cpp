@@ -34,6 +34,7 @@ GraphParameters::GraphParameters(const AnalysisState& state) : analysed_(pos_sit
     // Without options of a fitting life there is no latest expiry.
     const DayNumber last_day = std::max(state.latest_listed_expiry, state.analysis_date);
     const std::string indicated = txt_format_two_decimals(state.indicated_value);
+    start_indicated_value_ = txt_to_double(indicated);
     entries_ = {{
         {day_format_text(state.analysis_date), day_format_text(day_add(state.pricing_date, 1)),
          day_format_text(last_day)},
@@ -52,7 +53,10 @@ void GraphParameters::set(GraphParameter parameter, const std::string& text) {
 }
 
 void GraphParameters::step(GraphParameter parameter, int steps) {
-    set_value(parameter, value(parameter) + steps);
+    const double stepped = value(parameter) + steps;
+    if (parameter != GraphParameter::IndicatedValue) return set_value(parameter, stepped);
+    entry(parameter).text = txt_format_two_decimals(
+        std::clamp(stepped, kLowestShare * start_indicated_value_, kHighestShare * start_indicated_value_));
 }
 
 Situation GraphParameters::situation() const {

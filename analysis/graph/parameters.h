@@ -20,7 +20,8 @@ public:
 
     const std::string& text(GraphParameter parameter) const { return entry(parameter).text; }
 
-    // Both keep the parameter within its limits. A step is a day, or 1 in the parameter's own unit.
+    // Both keep the parameter within its limits. A step is a day, or 1 in the parameter's own unit. The
+    // indicated value is typed within whole numbers, and stepped within 0.7 and 1.3 times its start.
     void set(GraphParameter parameter, const std::string& text);
     void step(GraphParameter parameter, int steps);
 
@@ -42,6 +43,7 @@ private:
     void set_value(GraphParameter parameter, double value);
 
     Situation analysed_;
+    double start_indicated_value_ = 0.0;  // its steps stay within shares of this
     std::array<Entry, kGraphParameterCount> entries_;
 };
 

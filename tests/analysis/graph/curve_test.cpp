@@ -96,7 +96,8 @@ TEST_F(GraphCurve, ParametersStayWithinTheirLimits) {
     };
     for (const Case& c :
          {Case{Date, "12/01/95", "06/16/95", -1, "06/15/95"}, Case{Date, "", "03/16/95", -1, "03/16/95"},
-          Case{IndicatedValue, "99", "68.00", 1, "68.00"}, Case{IndicatedValue, "1", "36.00", 1, "37.00"},
+          Case{IndicatedValue, "99", "68.00", 1, "67.60"}, Case{IndicatedValue, "1", "36.00", 1, "37.00"},
+          Case{IndicatedValue, "1", "36.00", -1, "36.40"},
           Case{GraphParameter::Volatility, "900", "500", 1, "500.00"},
           Case{GraphParameter::Volatility, "3", "3", -1, "3.00"},
           Case{GraphParameter::Dividend, ".4", ".4", -1, "0.00"},
@@ -107,6 +108,21 @@ TEST_F(GraphCurve, ParametersStayWithinTheirLimits) {
         parameters.step(c.parameter, c.steps);
         EXPECT_EQ(parameters.text(c.parameter), c.stepped);
     }
+}
+
+// Typed, it is held to whole numbers near 0.7 and 1.3 times the start; stepped, to those multiples.
+TEST_F(GraphCurve, TheIndicatedValueStepsToItsShareOfTheStart) {
+    using enum GraphParameter;
+    state.indicated_value = 63.0;
+    GraphParameters parameters(state);
+    parameters.set(IndicatedValue, "99");
+    EXPECT_EQ(parameters.text(IndicatedValue), "82.00");
+    parameters.step(IndicatedValue, 1);
+    EXPECT_EQ(parameters.text(IndicatedValue), "81.90");
+    parameters.set(IndicatedValue, "1");
+    EXPECT_EQ(parameters.text(IndicatedValue), "44.00");
+    parameters.step(IndicatedValue, -1);
+    EXPECT_EQ(parameters.text(IndicatedValue), "44.10");
 }
 
 }  // namespace
