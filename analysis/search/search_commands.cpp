@@ -18,7 +18,8 @@ namespace zqr::analysis {
 namespace {
 
 constexpr int kCodeSpacing = 10;
-constexpr int kStatusWidth = kMaxStrategyOptions * kCodeSpacing;
+constexpr int kTrialWidth = kMaxStrategyOptions * kCodeSpacing;
+constexpr int kOutcomeWidth = 26;  // the longest of the texts that say why nothing was found
 constexpr int kNoCapitalColumn = 36;
 constexpr double kLeastCapital = 1.0;
 
@@ -27,8 +28,12 @@ void clear_boxes() {
     ana_clear_economics_values();
 }
 
-void show_status(std::string_view text) {
-    scr_print(kFirstLegRow, kLegCommandColumn, txt_pad_right(text, kStatusWidth));
+void show_status(std::string_view text, int width) {
+    scr_print(kFirstLegRow, kLegCommandColumn, txt_pad_right(text, width));
+}
+
+void show_outcome(std::string_view text) {
+    show_status(text, kOutcomeWidth);
 }
 
 bool show_trial(const PositionLegTable& position) {
@@ -36,7 +41,7 @@ bool show_trial(const PositionLegTable& position) {
     for (const PositionLeg& leg : position.legs()) {
         if (!is_stock(leg)) codes += txt_pad_right(leg.symbol, kCodeSpacing);
     }
-    show_status(codes);
+    show_status(codes, kTrialWidth);
     return !kbd_escape_pressed();
 }
 
@@ -50,9 +55,9 @@ std::optional<StrategyNumber> conclude(const SearchResult& result, AnalysisState
     state.strategy_code.clear();
     clear_boxes();
     switch (result.outcome) {
-    case SearchOutcome::NothingToTry: show_status("No appropriate position(s)"); break;
-    case SearchOutcome::NothingAffordable: show_status("Not enough capital"); break;
-    case SearchOutcome::NothingProfitable: show_status("No profitable options"); break;
+    case SearchOutcome::NothingToTry: show_outcome("No appropriate position(s)"); break;
+    case SearchOutcome::NothingAffordable: show_outcome("Not enough capital"); break;
+    case SearchOutcome::NothingProfitable: show_outcome("No profitable options"); break;
     case SearchOutcome::Stopped: break;
     case SearchOutcome::Found: {
         const StrategyNumber chosen = strat_choose_position(result.candidates, state);
