@@ -80,7 +80,10 @@ void draw_hatching(const Box& box, const FillPattern& pattern) {
 }  // namespace
 
 bool gr_draw_rect(int x1, int y1, int x2, int y2, int colour, Filled filled, std::optional<int> pattern) {
-    if (pattern) return gr_fill_pattern(x1, y1, x2, y2, colour, *pattern);
+    if (pattern) {
+        const std::optional<int> outline = colour == kNoColour ? std::nullopt : std::optional(colour);
+        return gr_fill_pattern(x1, y1, x2, y2, outline, *pattern);
+    }
     const Box box = gr_device_box(x1, y1, x2, y2);
     const auto in_pixels = gr_in_device_pixels();
     if (filled == Filled::Yes) {

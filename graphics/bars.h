@@ -9,7 +9,11 @@ namespace zqr {
 
 enum class Filled : bool { No, Yes };
 
-// An outline or a bar, corners included. With a pattern it is gr_fill_pattern() with an outline.
+// The colour that stands for none.
+inline constexpr int kNoColour = -1;
+
+// An outline or a bar, corners included. With a pattern it is gr_fill_pattern() with an outline in the
+// colour, or without one for kNoColour.
 bool gr_draw_rect(int x1, int y1, int x2, int y2, int colour, Filled filled,
                   std::optional<int> pattern = std::nullopt);
 

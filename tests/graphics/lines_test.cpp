@@ -107,6 +107,10 @@ TEST_F(Lines, PatternsHatchWithTheirPensInTurn) {
     gr_set_fill_step(2);
     gr_fill_pattern(0, 5, 4, 7, 4, 1);
     EXPECT_EQ(pixels({0, 5, 4, 7}), (Drawing{"44444", "4.3.4", "44444"}));
+
+    EXPECT_TRUE(gr_draw_rect(0, 10, 4, 12, 5, Filled::Yes, 1));
+    EXPECT_TRUE(gr_draw_rect(6, 10, 10, 12, kNoColour, Filled::Yes, 1));
+    EXPECT_EQ(pixels({0, 10, 10, 12}), (Drawing{"55555.3.3.3", "5.3.5.3.3.3", "55555.3.3.3"}));
 }
 
 TEST_F(Lines, ClearingIgnoresAndKeepsTheSettings) {
