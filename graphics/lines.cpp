@@ -104,12 +104,12 @@ void draw_parallel(const Segment& line, Point step, int colour, int count) {
 
 }  // namespace
 
-void gr_set_line_thickness(int pixels) {
-    gr_device().thickness = std::max(gr_coordinate(pixels), 1);
+int gr_set_line_thickness(int pixels) {
+    return gr_device().thickness = std::max(gr_coordinate(pixels), 1);
 }
 
-void gr_set_line_style(LineStyle style) {
-    gr_device().style = style;
+LineStyle gr_set_line_style(LineStyle style) {
+    return gr_device().style = style;
 }
 
 void gr_draw_line(int x1, int y1, int x2, int y2, int colour) {

@@ -12,8 +12,9 @@ using LineStyle = std::uint16_t;
 inline constexpr LineStyle kSolidLine = 0xFFFF;
 inline constexpr LineStyle kDottedLine = 0xAAAA;
 
-void gr_set_line_thickness(int pixels);
-void gr_set_line_style(LineStyle style);
+// Each returns the setting now in force. A thickness below 1 is 1.
+int gr_set_line_thickness(int pixels);
+LineStyle gr_set_line_style(LineStyle style);
 
 // A line with everything that is set: world coordinates, thickness, style and clipping.
 void gr_draw_line(int x1, int y1, int x2, int y2, int colour);

@@ -70,9 +70,9 @@ DeviceRoutines& gr_device_routines() {
     return own != nullptr ? *own : plotter;
 }
 
-void gr_plotter_pen(bool down) {
+bool gr_plotter_pen(bool down) {
     gr_plotter_send(down ? "PD;" : "PU;");
-    gr_device().output.pen_down = down;
+    return gr_device().output.pen_down = down;
 }
 
 bool gr_plotter_send(std::string_view text) {

@@ -49,7 +49,8 @@ void gr_set_output_device(const GrOutputDevice& device);
 bool gr_draws_on_screen();
 DeviceRoutines& gr_device_routines();
 
-void gr_plotter_pen(bool down);
+// Returns whether the pen is now down.
+bool gr_plotter_pen(bool down);
 
 // Sends a text without its newlines. These three are false when a character could not be sent.
 bool gr_plotter_send(std::string_view text);

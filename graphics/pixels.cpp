@@ -62,13 +62,14 @@ int read_pixel(AdapterKind adapter, int usual_mode, Point point) {
 
 }  // namespace
 
-void gr_set_write_mode(WriteMode mode) {
+WriteMode gr_set_write_mode(WriteMode mode) {
     const DeviceKind kind = gr_device().output.kind;
     if (kind == DeviceKind::Raster || kind == DeviceKind::PlainRaster) {
         gr_device_routines().set_write_mode(mode);
     } else {
         gr_device().write_mode = mode;
     }
+    return mode;
 }
 
 void gr_put_pixel(int x, int y, int colour) {

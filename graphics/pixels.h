@@ -11,7 +11,8 @@ namespace zqr {
 
 enum class WriteMode { Replace = 0, ExclusiveOr = 1 };
 
-void gr_set_write_mode(WriteMode mode);
+// Returns the mode given.
+WriteMode gr_set_write_mode(WriteMode mode);
 
 // Goes to the output device when there is one.
 void gr_put_pixel(int x, int y, int colour);

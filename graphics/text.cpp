@@ -121,8 +121,8 @@ void set_cursor_line(const Box& line, int colour, bool shown) {
 
 }  // namespace
 
-void gr_set_text_background(std::optional<int> colour) {
-    gr_device().text_background = colour;
+std::optional<int> gr_set_text_background(std::optional<int> colour) {
+    return gr_device().text_background = colour;
 }
 
 void gr_set_character_background(bool on) {

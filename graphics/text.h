@@ -16,7 +16,8 @@ enum class TextDirection { Right = 0, Left, Down, Up, UpRight, DownLeft, DownRig
 enum class TextStatus { Ok = 0, BadDirection = -1, BadRotation = -2, BadSlot = -3, EmptySlot = -4 };
 
 // The colour of the bar behind a string. Without one, as at the start, what lies behind shows through.
-void gr_set_text_background(std::optional<int> colour);
+// Returns the colour given.
+std::optional<int> gr_set_text_background(std::optional<int> colour);
 
 // Whether a character that is drawn on its own gets that bar too. Not at the start.
 void gr_set_character_background(bool on);

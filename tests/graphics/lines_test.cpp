@@ -113,6 +113,18 @@ TEST_F(Lines, PatternsHatchWithTheirPensInTurn) {
     EXPECT_EQ(pixels({0, 10, 10, 12}), (Drawing{"55555.3.3.3", "5.3.5.3.3.3", "55555.3.3.3"}));
 }
 
+TEST_F(Lines, SettersReturnWhatNowHolds) {
+    EXPECT_EQ(gr_set_write_mode(WriteMode::ExclusiveOr), WriteMode::ExclusiveOr);
+    EXPECT_EQ(gr_set_write_mode(WriteMode::Replace), WriteMode::Replace);
+    EXPECT_EQ(gr_set_line_thickness(3), 3);
+    EXPECT_EQ(gr_set_line_thickness(0), 1);
+    EXPECT_EQ(gr_set_line_style(kDottedLine), kDottedLine);
+    EXPECT_EQ(gr_set_text_background(2), 2);
+    EXPECT_EQ(gr_set_text_background(std::nullopt), std::nullopt);
+    EXPECT_TRUE(gr_plotter_pen(true));
+    EXPECT_FALSE(gr_plotter_pen(false));
+}
+
 TEST_F(Lines, ClearingIgnoresAndKeepsTheSettings) {
     clip_to({1, 1, 2, 2});
     gr_set_line_style(kDottedLine);
