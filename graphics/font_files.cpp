@@ -191,6 +191,19 @@ LoadedFont decode_fy(ConstBytes file) {
     return {FontStatus::Ok, std::move(font)};
 }
 
+// An SMS file is read as its reader goes through it: the header with the width table, and then the bitmaps
+// from where they begin. A read that fails there, rather than ending early, failed to get there.
+std::optional<FontStatus> read_whole(const platform::File& file, FontFileKind kind,
+                                     std::span<std::byte> bytes) {
+    const std::size_t header =
+        kind == FontFileKind::Sms ? std::min(gen::kBitmaps, bytes.size()) : bytes.size();
+    if (file.read_at(0, bytes.first(header)).count < header) return FontStatus::ShortRead;
+    const platform::ReadResult rest = file.read_at(static_cast<std::int64_t>(header), bytes.subspan(header));
+    if (rest.error != platform::SysError::None) return FontStatus::SeekFailed;
+    if (rest.count < bytes.size() - header) return FontStatus::ShortRead;
+    return std::nullopt;
+}
+
 }  // namespace
 
 LoadedFont gr_read_font_file(std::string_view path) {
@@ -206,7 +219,7 @@ LoadedFont gr_read_font_file(std::string_view path) {
         return {suffix->kind == FontFileKind::Fy ? FontStatus::NoMemoryForFile : FontStatus::NoMemory};
     }
     std::vector<std::byte> bytes(std::max<std::int64_t>(size, 0));
-    if (file.read_at(0, bytes).count < bytes.size()) return {FontStatus::ShortRead};
+    if (const std::optional<FontStatus> failed = read_whole(file, suffix->kind, bytes)) return {*failed};
     return gr_decode_font(suffix->kind, bytes);
 }
 

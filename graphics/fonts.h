@@ -60,6 +60,7 @@ enum class FontStatus {
     UnknownSuffix = -4,
     ShortRead = -5,
     NoMemory = -6,
+    SeekFailed = -7,  // the reader could not get to the bitmaps of an SMS file
     ShortBitmap = -8,
     NoMemoryForFile = -9,
     NoMemoryForGlyphs = -10,
