@@ -107,12 +107,13 @@ Advance gr_glyph_advance(const FontSlot& font, char character, Rotation rotation
     return advance;
 }
 
-std::optional<int> gr_text_extent(int slot, std::string_view text, Extent extent) {
+std::optional<int> gr_text_extent(int slot, std::string_view text, Extent extent, int length) {
     const FontSlot* const font = gr_font(slot);
     if (font == nullptr) return std::nullopt;
     const bool across = extent == Extent::Width;
     std::int64_t sum = across ? -font->horizontal_gap * font->x_scale : -font->vertical_gap * font->y_scale;
-    for (const char character : text) {
+    const std::size_t counted = length > 0 ? std::min<std::size_t>(length, text.size()) : 0;
+    for (const char character : text.substr(0, counted)) {
         const Advance advance = gr_glyph_advance(*font, character, Rotation::None);
         sum += across ? advance.dx : advance.dy;
     }

@@ -113,7 +113,8 @@ Advance gr_glyph_advance(const FontSlot& font, char character, Rotation rotation
 
 enum class Extent { Width, Height };
 
-// How long a text is when drawn across, or downward. Nothing for a bad or an empty slot.
-std::optional<int> gr_text_extent(int slot, std::string_view text, Extent extent);
+// How long the first `length` characters of a text are when drawn across, or downward. A text that is
+// shorter counts whole. Nothing for a bad or an empty slot.
+std::optional<int> gr_text_extent(int slot, std::string_view text, Extent extent, int length);
 
 }  // namespace zqr

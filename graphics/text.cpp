@@ -7,6 +7,7 @@
 
 #include "graphics/device_state.h"
 #include "graphics/glyphs.h"
+#include "lib/text/text.h"
 #include "platform/graphics/adapter.h"
 
 namespace zqr {
@@ -68,7 +69,8 @@ bool draw_string_background(int slot, std::string_view text, const TextStyle& st
         return false;
     }
     const FontSlot& font = *gr_font(slot);
-    const int extent = gr_text_extent(slot, text, across ? Extent::Width : Extent::Height).value_or(0);
+    const int extent =
+        gr_text_extent(slot, text, across ? Extent::Width : Extent::Height, txt_length(text)).value_or(0);
     const int left = gr_position().x;
     const int top = gr_position().y - font.ascent * font.y_scale;
     const int width = across ? extent : font.width * font.x_scale;

@@ -96,8 +96,11 @@ TEST_F(Text, MissingCharactersAreSkippedAndMissingBitmapsAreBlank) {
     gr_draw_text(0, "?C B", 1, 0, 1);
     EXPECT_EQ(pixels({0, 0, 6, 1}), (Drawing{".....1.", ".....1."}));
     EXPECT_EQ(gr_position(), (Point{7, 1}));
-    EXPECT_EQ(gr_text_extent(0, "?C B", Extent::Width), 6);
-    EXPECT_EQ(gr_text_extent(0, "AB", Extent::Height), 5);
+    EXPECT_EQ(gr_text_extent(0, "?C B", Extent::Width, 4), 6);
+    EXPECT_EQ(gr_text_extent(0, "?C B", Extent::Width, 2), 2);
+    EXPECT_EQ(gr_text_extent(0, "?C B", Extent::Width, 9), 6);
+    EXPECT_EQ(gr_text_extent(0, "AB", Extent::Height, 2), 5);
+    EXPECT_EQ(gr_text_extent(0, "AB", Extent::Height, 1), 2);
 }
 
 TEST_F(Text, RandomFilesLoadOrFailAndDrawSafely) {
