@@ -45,18 +45,29 @@ private:
     int bytes_per_row_ = 0;
 };
 
-// Turns a part of a glyph about the point that it is counted from.
-Box gr_rotate_glyph(const Box& part, Rotation rotation) {
-    switch (rotation) {
-    case Rotation::None: break;
-    case Rotation::Quarter: return {part.y1, -part.x2, part.y2, -part.x1};
-    case Rotation::Half: return {-part.x2, -part.y2, -part.x1, -part.y1};
-    case Rotation::ThreeQuarters: return {-part.y2, part.x1, -part.y1, part.x2};
-    }
-    return part;
+// A character's cell, unscaled: its own width by the font's height.
+Point cell_size(const FontSlot& font, int index) {
+    const bool own_width = font.proportional && index < std::ssize(font.widths);
+    return {own_width ? font.widths[index] : font.width, font.height};
 }
 
-// The pixels of a part of a character's cell, counted from the left end of the baseline.
+Point turned_size(Point size, Rotation rotation) {
+    return is_sideways(rotation) ? Point{size.y, size.x} : size;
+}
+
+// Where a pixel of a cell of this size lies once the cell is turned, anticlockwise, with its top left kept.
+Point gr_rotate_glyph(Point pixel, Point size, Rotation rotation) {
+    switch (rotation) {
+    case Rotation::None: break;
+    case Rotation::Quarter: return {pixel.y, size.x - 1 - pixel.x};
+    case Rotation::Half: return {size.x - 1 - pixel.x, size.y - 1 - pixel.y};
+    case Rotation::ThreeQuarters: return {size.y - 1 - pixel.y, pixel.x};
+    }
+    return pixel;
+}
+
+// The pixels of a part of a character's cell, as it stands on the screen, counted from the left end of the
+// baseline. The top of the cell lies the ascent above the baseline.
 Box scaled(const FontSlot& font, const Box& part) {
     return {part.x1 * font.x_scale, (part.y1 - font.ascent) * font.y_scale, (part.x2 + 1) * font.x_scale - 1,
             (part.y2 + 1 - font.ascent) * font.y_scale - 1};
@@ -72,8 +83,8 @@ void draw_block(Box block, int colour) {
 }  // namespace
 
 Box gr_rotated_glyph_size(const FontSlot& font, char character, Rotation rotation) {
-    const Box cell{0, 0, gr_glyph_width(font, character) - 1, font.height - 1};
-    return gr_rotate_glyph(scaled(font, cell), rotation);
+    const Point size = turned_size({gr_glyph_width(font, character), font.height}, rotation);
+    return scaled(font, {0, 0, size.x - 1, size.y - 1});
 }
 
 bool gr_can_blit(const FontSlot& font, Rotation rotation) {
@@ -93,12 +104,12 @@ void gr_blit_glyph(const FontSlot& font, int index, Point at, int colour) {
 void gr_draw_glyph_scaled(const FontSlot& font, int index, Point at, int colour, Rotation rotation) {
     const GlyphBitmap bitmap(font, index);
     const PackedGlyph& glyph = bitmap.measures();
+    const Point cell = cell_size(font, index);
     for (int row = 0; row < glyph.height; ++row) {
         for (int column = 0; column < glyph.width; ++column) {
             if (!bitmap.is_set(column, row)) continue;
-            const int x = glyph.left + column;
-            const int y = glyph.top + row;
-            draw_block(gr_rotate_glyph(scaled(font, {x, y, x, y}), rotation).moved_by(at), colour);
+            const Point p = gr_rotate_glyph({glyph.left + column, glyph.top + row}, cell, rotation);
+            draw_block(scaled(font, {p.x, p.y, p.x, p.y}).moved_by(at), colour);
         }
     }
 }

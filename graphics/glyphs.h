@@ -7,7 +7,8 @@
 
 namespace zqr {
 
-// How far a character reaches from its point on the baseline, about which it turns.
+// The pixels of a character's cell, turned and scaled, counted from its point on the baseline. A turned cell
+// keeps its top left corner there: at the point's x, and the ascent above it.
 Box gr_rotated_glyph_size(const FontSlot& font, char character, Rotation rotation);
 
 // Whether glyphs of this font can be written to the screen byte by byte.
@@ -16,7 +17,7 @@ bool gr_can_blit(const FontSlot& font, Rotation rotation);
 // Writes a glyph row by row, unclipped.
 void gr_blit_glyph(const FontSlot& font, int index, Point at, int colour);
 
-// Draws a glyph pixel by pixel: scaled, turned and clipped.
+// Draws a glyph pixel by pixel, clipped: the cell is turned first and then scaled.
 void gr_draw_glyph_scaled(const FontSlot& font, int index, Point at, int colour, Rotation rotation);
 
 }  // namespace zqr

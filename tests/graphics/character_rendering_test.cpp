@@ -68,9 +68,9 @@ TEST_F(CharacterRendering, NumbersLineUpOnTheRightAndTextsNeverRunIntoEachOther)
 }
 
 TEST_F(CharacterRendering, TurnedTextHasARowForEachLetter) {
-    gr_draw_text_ex(0, "yield", {20, 30}, {7, TextDirection::Down, Rotation::ThreeQuarters});
+    gr_draw_text_ex(0, "yield", {20, 44}, {7, TextDirection::Down, Rotation::ThreeQuarters});
     std::string column;
-    for (int row = 2; row < 7; ++row) column += screen_at(row, 2, 1);
+    for (int row = 2; row < 7; ++row) column += screen_at(row, 3, 1);
     EXPECT_EQ(column, "yield");
 }
 

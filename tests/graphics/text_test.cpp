@@ -137,11 +137,16 @@ TEST_F(Text, DirectionsStepByTheAdvance) {
     EXPECT_EQ(pixels({0, 3, 2, 7}), (Drawing{"333", "3..", "...", ".3.", ".3."}));
 }
 
+// A turned glyph keeps its top left at the point's x and the ascent above it, and is scaled as it stands.
 TEST_F(Text, GlyphsAreTurnedScaledAndClipped) {
     gr_draw_glyph(0, 'A', {1, 2}, 1, Rotation::Quarter);
-    gr_draw_glyph(0, 'A', {5, 0}, 2, Rotation::Half);
-    gr_draw_glyph(0, 'A', {7, 0}, 3, Rotation::ThreeQuarters);
-    EXPECT_EQ(pixels({0, 0, 8, 2}), (Drawing{"1....2.33", "1..222..3", "11......3"}));
+    gr_draw_glyph(0, 'A', {5, 1}, 2, Rotation::Half);
+    gr_draw_glyph(0, 'A', {9, 1}, 3, Rotation::ThreeQuarters);
+    EXPECT_EQ(pixels({0, 0, 10, 3}), (Drawing{".......2.33", ".1...222..3", ".1........3", ".11........"}));
+
+    gr_set_font_scale(0, 2, 1);
+    gr_draw_glyph(0, 'A', {0, 6}, 5, Rotation::Quarter);
+    EXPECT_EQ(pixels({0, 5, 4, 7}), (Drawing{"55...", "55...", "5555."}));
 
     gr_set_font_scale(0, 2, 2);
     gr_set_clip_rect(0, 0, 4, 99);
