@@ -7,6 +7,10 @@ namespace {
 
 constexpr int kCgaMemorySize = 0x4000;
 
+// The Hercules card's first page, the one that its driver clears on entering graphics. The second page, the
+// rest of its memory, keeps what it holds.
+constexpr int kHerculesPageSize = 0x8000;
+
 constexpr EgaColour kBlack = 0, kGrey = kEgaGrey, kWhite = 63;
 constexpr EgaPalette kTwoColours{kBlack, kGrey};
 constexpr EgaPalette kCgaColours{kBlack, 59, 61, kWhite};
@@ -29,8 +33,13 @@ int limited(std::size_t count) {
 }  // namespace
 
 void GraphicsAdapter::set_mode(int number) {
+    const bool was_hercules = mode_ && mode_->adapter == AdapterKind::Hercules;
     mode_ = find_graphics_mode(number);
-    if (!mode_ || number < video_mode::kKeepMemory) {
+    if (was_hercules && mode_ && mode_->adapter == AdapterKind::Hercules &&
+        number < video_mode::kKeepMemory) {
+        std::fill_n(memory_.begin(), kHerculesPageSize, std::uint8_t{0});
+        lettering = {};
+    } else if (!mode_ || number < video_mode::kKeepMemory) {
         memory_.clear();
         lettering = {};
         saved_lettering_ = {};

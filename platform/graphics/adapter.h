@@ -26,7 +26,8 @@ inline constexpr EgaPalette kStandardPalette{0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58
 // The graphics side of the display adapter. In a text mode it has no memory.
 class GraphicsAdapter {
 public:
-    // Clears the memory, unless the number asks to keep it. Any number but a graphics mode's ends graphics.
+    // Clears the memory, unless the number asks to keep it; the Hercules card, once in graphics, clears only
+    // the page that it shows. Any number but a graphics mode's ends graphics.
     void set_mode(int number);
     const std::optional<GraphicsMode>& mode() const { return mode_; }
 

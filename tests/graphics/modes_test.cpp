@@ -62,6 +62,13 @@ TEST_F(Modes, UnknownModesChangeNothingAndTextModesEndGraphics) {
     EXPECT_FALSE(platform::graphics_adapter().mode());
 }
 
+TEST_F(Modes, HerculesGraphicsClearOnlyTheShownPage) {
+    start(video_mode::kHercules);
+    gr_write_video_memory(0, 0x7FFF, fil_bytes_of(hex("12 34")));
+    gr_set_mode(video_mode::kHercules, 0, 0);
+    EXPECT_EQ(memory(0, 0x7FFF, 2), hex("00 34"));
+}
+
 TEST_F(Modes, PalettesFollowTheModeArguments) {
     const platform::EgaPalette& palette = platform::graphics_adapter().palette;
     gr_set_mode(16, 0, 1);
