@@ -1,6 +1,7 @@
 #include "graphics/images.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "graphics/device_state.h"
 #include "graphics/drivers.h"
@@ -11,28 +12,41 @@ namespace {
 
 using platform::GraphicsMode;
 
+constexpr int kAllBits = 0xFF;
+
 namespace header {
 constexpr std::size_t kWidth = 0, kHeight = 2, kSize = 4;
 }
 
-// Where an image keeps its pixels: as the screen does, but with the planes of each row together.
+// Where an image keeps its pixels: as the screen does, a row's bytes one after the other, but with the planes
+// of each row together.
 struct ImageLayout {
     const GraphicsMode& screen;
     int planes;
     int width;
 
-    std::size_t plane_size() const {
-        return (width + screen.pixels_per_byte() - 1) / screen.pixels_per_byte();
-    }
-    std::size_t row_size() const { return plane_size() * planes; }
-    std::size_t offset(int plane, Point p) const {
-        return header::kSize + p.y * row_size() + plane * plane_size() + p.x / screen.pixels_per_byte();
+    int plane_size() const { return (width + screen.pixels_per_byte() - 1) / screen.pixels_per_byte(); }
+    std::size_t row_size() const { return static_cast<std::size_t>(plane_size()) * planes; }
+    std::size_t offset(int plane, int row, int byte) const {
+        return header::kSize + row * row_size() + static_cast<std::size_t>(plane) * plane_size() + byte;
     }
 };
 
-// The bits that a pixel of column x has in its byte.
-int bits_of(const GraphicsMode& screen, int byte, int x) {
-    return byte >> screen.bit_shift(x) & screen.pixel_mask();
+// A byte of a row of the screen, by its place in the row. Nothing for a place off the screen.
+std::optional<int> screen_byte(const GraphicsMode& screen, int column, int y) {
+    if (column < 0 || column >= screen.bytes_per_line() || y < 0 || y >= screen.height) return std::nullopt;
+    return screen.byte_offset({column * screen.pixels_per_byte(), y});
+}
+
+// The byte that holds a pixel, by its place in the row, and how many bits its pixel lies below the top.
+struct BytePlace {
+    int column;
+    int shift;
+};
+BytePlace place_of(const GraphicsMode& screen, int x) {
+    const int per_byte = screen.pixels_per_byte();
+    const int column = x >= 0 ? x / per_byte : -((per_byte - 1 - x) / per_byte);
+    return {column, (x - column * per_byte) * screen.bits_per_pixel};
 }
 
 int combine(int on_screen, int in_image, RasterOperation operation) {
@@ -46,40 +60,43 @@ int combine(int on_screen, int in_image, RasterOperation operation) {
     return on_screen;
 }
 
-int get_bits(const GraphicsMode& screen, int plane, Point point) {
-    return bits_of(screen, platform::graphics_adapter().byte(plane, screen.byte_offset(point)), point.x);
-}
-
-void put_bits(const GraphicsMode& screen, int plane, Point point, int bits, RasterOperation operation) {
+// Combines the masked bits of a byte of the screen with the same bits of another.
+void put_masked(int plane, std::optional<int> offset, int bits, int mask, RasterOperation operation) {
+    if (!offset || mask == 0) return;
     platform::GraphicsAdapter& adapter = platform::graphics_adapter();
-    const int offset = screen.byte_offset(point);
-    const int shift = screen.bit_shift(point.x);
-    const int mask = screen.pixel_mask() << shift;
-    const int before = adapter.byte(plane, offset);
-    const int combined = combine(before, bits << shift, operation);
-    adapter.set_byte(plane, offset, static_cast<std::uint8_t>((before & ~mask) | (combined & mask)));
+    const int before = adapter.byte(plane, *offset);
+    adapter.set_byte(plane, *offset,
+                     static_cast<std::uint8_t>((before & ~mask) | (combine(before, bits, operation) & mask)));
 }
 
+// The rows are copied byte by byte from the byte that holds the top left corner, as many bytes as the width
+// takes. So where that corner is not on a byte boundary, a row begins with pixels left of the rectangle, and
+// may end before the rectangle does.
 Image get_planes(int planes, const Box& area) {
     const GraphicsMode& screen = gr_device().screen;
     const Box part = gr_limited(area).within(screen.bounds());
     const int height = std::max(part.height(), 0);
     const ImageLayout layout{screen, planes, std::max(part.width(), 0)};
+    const int first_column = place_of(screen, part.x1).column;
 
     Image image(header::kSize + layout.row_size() * height);
     fil_put_word(image, header::kWidth, layout.width);
     fil_put_word(image, header::kHeight, height);
-    for (int y = 0; y < height; ++y) {
+    const platform::GraphicsAdapter& adapter = platform::graphics_adapter();
+    for (int row = 0; row < height; ++row) {
         for (int plane = 0; plane < planes; ++plane) {
-            for (int x = 0; x < layout.width; ++x) {
-                const int bits = get_bits(screen, plane, {part.x1 + x, part.y1 + y});
-                image[layout.offset(plane, {x, y})] |= static_cast<std::byte>(bits << screen.bit_shift(x));
+            for (int byte = 0; byte < layout.plane_size(); ++byte) {
+                const std::optional<int> offset = screen_byte(screen, first_column + byte, part.y1 + row);
+                if (offset) image[layout.offset(plane, row, byte)] = std::byte{adapter.byte(plane, *offset)};
             }
         }
     }
     return image;
 }
 
+// Each row's bytes go whole to the screen, the first pixel of the first byte at x: directly when x is on a
+// byte boundary, and else each shifted across two bytes of the screen. All the pixels of the image's bytes
+// are written, also those beyond its width; the other pixels of the bytes that they share keep their colours.
 void put_planes(int planes, Point at, ConstBytes image, RasterOperation operation) {
     if (image.size() < header::kSize) return;
     const GraphicsMode& screen = gr_device().screen;
@@ -90,17 +107,24 @@ void put_planes(int planes, Point at, ConstBytes image, RasterOperation operatio
         static_cast<int>(std::min<std::size_t>(fil_get_word(image, header::kHeight), rows_held));
 
     at = gr_limited(at);
-    const Box part = Box{at.x, at.y, at.x + layout.width - 1, at.y + height - 1}.within(screen.bounds());
-    for (int y = part.y1; y <= part.y2; ++y) {
+    const auto [first_column, shift] = place_of(screen, at.x);
+    const int high_mask = kAllBits >> shift;
+    const int low_mask = kAllBits & ~high_mask;
+    for (int row = 0; row < height; ++row) {
         for (int plane = 0; plane < planes; ++plane) {
-            for (int x = part.x1; x <= part.x2; ++x) {
-                const int byte = fil_get_byte(image, layout.offset(plane, {x - at.x, y - at.y}));
-                put_bits(screen, plane, {x, y}, bits_of(screen, byte, x - at.x), operation);
+            for (int byte = 0; byte < layout.plane_size(); ++byte) {
+                const int bits = fil_get_byte(image, layout.offset(plane, row, byte));
+                const int column = first_column + byte;
+                put_masked(plane, screen_byte(screen, column, at.y + row), bits >> shift, high_mask,
+                           operation);
+                put_masked(plane, screen_byte(screen, column + 1, at.y + row),
+                           bits << (platform::kBitsPerByte - shift), low_mask, operation);
             }
         }
     }
     if (operation == RasterOperation::Replace || operation == RasterOperation::ReplaceInverted) {
-        gr_painted_over(part);
+        const int pixels = layout.plane_size() * screen.pixels_per_byte();
+        gr_painted_over(Box{at.x, at.y, at.x + pixels - 1, at.y + height - 1}.within(screen.bounds()));
     }
     gr_drawn();
 }

@@ -16,10 +16,12 @@ using Image = std::vector<std::byte>;
 
 enum class RasterOperation { ExclusiveOr = 0, Replace = 1, ReplaceInverted = 2, Or = 3, And = 4 };
 
-// The part of a rectangle that lies on the screen.
+// The part of a rectangle that lies on the screen. Its rows are copied byte by byte from the byte that holds
+// its top left corner, as many bytes as its width takes.
 Image gr_get_image(const Box& area);
 
-// Draws an image with its top left at a point: as many whole rows as it really holds, and only on the screen.
+// Draws an image with its first pixel at a point: as many whole rows as it really holds, and only on the
+// screen. All the pixels of its bytes are written, also those beyond its width.
 void gr_put_image(Point at, ConstBytes image, RasterOperation operation);
 
 // The drivers' own routines, among which those two choose.

@@ -8,34 +8,43 @@ namespace {
 
 using Output = GraphicsTest;
 
-TEST_F(Output, ImagesHoldTheirRowsPlaneByPlane) {
+// Rows are copied from the byte that holds the top left corner: they begin with the pixels left of it, and
+// as many bytes as the width takes may end before the rectangle does.
+TEST_F(Output, ImagesHoldTheirRowsPlaneByPlaneFromTheFirstByte) {
     gr_draw_line(3, 0, 11, 0, 5);
     gr_put_pixel(4, 1, 8);
     EXPECT_EQ(as_text(gr_get_image({3, 0, 11, 1})),
-              hex("09 00 02 00  FF 80 00 00 FF 80 00 00  00 00 00 00 00 00 40 00"));
+              hex("09 00 02 00  1F F0 00 00 1F F0 00 00  00 00 00 00 00 00 08 00"));
     EXPECT_EQ(as_text(gr_get_image({700, 0, 900, 0})), hex("00 00 01 00"));
 
     start(video_mode::kCga320);
     gr_put_pixel(2, 1, 3);
-    EXPECT_EQ(as_text(gr_get_image({1, 0, 2, 1})), hex("02 00 02 00 00 30"));
+    gr_put_pixel(4, 1, 1);
+    EXPECT_EQ(as_text(gr_get_image({1, 0, 4, 1})), hex("04 00 02 00 00 0C"));
 }
 
+// The pixels of the image's byte are written whole, also the 6 beyond its width; a shifted byte leaves the
+// other pixels of the two bytes of the screen as they are.
 TEST_F(Output, ImagesArePutWithARasterOperation) {
     gr_put_pixel(0, 0, 0b0110);
     const Image image = gr_get_image({0, 0, 1, 0});
     int operation = 0;
-    for (const char* expected : {"CACC", "C6.C", "C9FC", "CECC", "C4.C"}) {
-        gr_draw_line(6, 5, 9, 5, 0b1100);
+    for (const char* expected : {"CACCCCCCCC", "C6.......C", "C9FFFFFFFC", "CECCCCCCCC", "C4.......C"}) {
+        gr_draw_line(6, 5, 15, 5, 0b1100);
         gr_put_image({7, 5}, image, RasterOperation{operation++});
-        EXPECT_EQ(pixels({6, 5, 9, 5}), Drawing{expected});
+        EXPECT_EQ(pixels({6, 5, 15, 5}), Drawing{expected});
     }
+    gr_draw_line(0, 6, 16, 6, 0b1100);
+    gr_put_image({8, 6}, image, RasterOperation::Replace);
+    EXPECT_EQ(pixels({7, 6, 16, 6}), Drawing{"C6.......C"});
+    EXPECT_EQ(memory(1, 80 * 6 + 1, 1), hex("80"));
 }
 
 TEST_F(Output, ImagesAreShiftedByWholePixelsOnTheCga) {
     start(video_mode::kCga320);
     gr_draw_line(0, 1, 7, 1, 2);
     gr_put_image({3, 1}, fil_bytes_of(hex("03 00 01 00 1C")), RasterOperation::ReplaceInverted);
-    EXPECT_EQ(pixels({0, 1, 7, 1}), Drawing{"22232.22"});
+    EXPECT_EQ(pixels({0, 1, 7, 1}), Drawing{"22232.32"});
 }
 
 TEST_F(Output, AnImageGivesOnlyWhatItHoldsAndTheScreenTakes) {
