@@ -15,8 +15,8 @@ namespace zqr::analysis {
 namespace {
 
 // By GraphAxis, by GraphQuantity and by GraphParameter.
-constexpr std::array kAxisNames{"price", "interest", "volatility", "dividend", "time(days)"};
-constexpr std::array kQuantityNames{"profit", "yield", "value", "gamma", "theta", "delta"};
+constexpr std::array kAxisNames{"price ", "interest ", "volatility", "dividend ", "time(days)"};
+constexpr std::array kQuantityNames{"profit", "yield ", "value ", "gamma ", "theta ", "delta "};
 constexpr std::array kCaptions{"analysis date", "indicated value", "volatility %", "annual dividend",
                                "interest rate"};
 
