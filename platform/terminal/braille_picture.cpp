@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <utility>
 
 #include "platform/code_page.h"
@@ -90,17 +91,59 @@ private:
         EgaColour paper = 0;
         EgaColour ink = kEgaGrey;  // without dots, the colour of the cursor
         int dots = 0;
+        double share = 0.0;  // of its pixels that have the paper's colour
     };
 
     int cell_index(Point p) const { return grid_.row_of(p.y) * kScreenColumns + grid_.column_of(p.x); }
 
+    // A cell's paper is its commonest colour. But where an area that fills a neighbouring cell better reaches
+    // into a cell, as a bar one or two pixels too high does, those pixels are its rim and do not count: with
+    // the lines beside them they would make the cell look filled.
     void find_papers() {
         std::vector<ColourCounts> counts(cells_.size());
         for_each_point(raster_.bounds(), [&](Point p) {
             ++counts[cell_index(p)][raster_.at(p)];
             ++totals_[raster_.at(p)];
         });
-        for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i].paper = commonest(counts[i]);
+        set_papers(counts);
+        std::vector<ColourCounts> without_rims(cells_.size());
+        for_each_point(raster_.bounds(), [&](Point p) {
+            const EgaColour paper = cells_[cell_index(p)].paper;
+            if (paper == commonest(totals_) || raster_.at(p) != paper || !is_rim_of_fuller_cell(p)) {
+                ++without_rims[cell_index(p)][raster_.at(p)];
+            }
+        });
+        set_papers(without_rims);
+    }
+
+    void set_papers(const std::vector<ColourCounts>& counts) {
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            const EgaColour paper = commonest(counts[i]);
+            const int pixels = std::accumulate(counts[i].begin(), counts[i].end(), 0);
+            cells_[i].paper = paper;
+            cells_[i].share = pixels > 0 ? static_cast<double>(counts[i][paper]) / pixels : 0.0;
+        }
+    }
+
+    // Whether the pixels from a point one way all have its colour until they reach another cell, and that
+    // cell passes the test.
+    bool runs_into_cell(Point start, Point way, auto test) const {
+        const EgaColour colour = raster_.at(start);
+        for (Point p = start; raster_.bounds().contains(p); p = {p.x + way.x, p.y + way.y}) {
+            if (raster_.at(p) != colour) return false;
+            if (cell_index(p) != cell_index(start)) return test(cells_[cell_index(p)]);
+        }
+        return false;
+    }
+
+    bool is_rim_of_fuller_cell(Point start) const {
+        const EgaColour colour = raster_.at(start);
+        const DotCell& own = cells_[cell_index(start)];
+        return std::ranges::any_of(kAllWays, [&](Point way) {
+            return runs_into_cell(start, way, [&](const DotCell& other) {
+                return other.paper == colour && other.share > own.share;
+            });
+        });
     }
 
     // Whether a pixel is only the rim of an area that fills a neighbouring cell, or of the screen's

@@ -97,6 +97,19 @@ TEST_F(CharacterRendering, HerculesTextKeepsOneLetterToACell) {
     EXPECT_EQ(screen_row(24), "       " + std::string(prompt));
 }
 
+// On the CGA the prompt's bar reaches two pixels into the row above it, where the frame's corner lies.
+TEST_F(CharacterRendering, ABarThatReachesIntoACellLeavesTheLinesThereAsDots) {
+    start(video_mode::kCga640);
+    gr_draw_rect(8, 4, 624, 188, 1, Filled::No);
+    gr_draw_line(8, 187, 624, 187, 1);
+    gr_draw_rect(0, 190, 640, 198, 1, Filled::Yes);
+    EXPECT_EQ(screen_at(21, 0, 3), " ⡇ ");
+    EXPECT_EQ(screen_at(22, 0, 3), " ⡇ ");
+    EXPECT_EQ(screen_at(23, 0, 4), " ⠷⠶⠶");
+    EXPECT_EQ(colours_at(23, 1).bg, 0);
+    EXPECT_EQ(colours_at(24, 1).bg, 7);
+}
+
 TEST_F(CharacterRendering, TwentyFourRowsDoWithoutTheFrameRatherThanPartOfACurve) {
     gr_draw_rect(8, 7, 624, 329, 7, Filled::No);
     gr_draw_line(70, 14, 200, 321, 2);
