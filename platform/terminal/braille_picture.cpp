@@ -175,6 +175,59 @@ private:
     ColourCounts totals_{};
 };
 
+// Whether a row of pixels holds a line from one x to another: of one colour, which is neither the paper nor
+// the screen's background.
+bool holds_line(const Raster& raster, int y, int x1, int x2, EgaColour paper, EgaColour background) {
+    const Box row = Box{x1, y, x2, y}.within(raster.bounds());
+    if (row.width() < x2 - x1 + 1) return false;
+    const EgaColour colour = raster.at({x1, y});
+    for (int x = x1; x <= x2; ++x) {
+        if (raster.at({x, y}) != colour) return false;
+    }
+    return colour != paper && colour != background;
+}
+
+// The colour around a letter, once its ink is lifted.
+EgaColour paper_of(const Raster& raster, const Box& box) {
+    ColourCounts counts{};
+    for_each_point(box.within(raster.bounds()), [&](Point p) { ++counts[raster.at(p)]; });
+    return commonest(counts);
+}
+
+// A word that stands over a line in the lower part of its own row, a line that runs past both its ends such
+// as the bottom of a frame, goes up a row where there is room, so that the line stays whole.
+void raise_over_lines(std::vector<ShownLetter>& letters, const Raster& raster, const CellGrid& grid) {
+    ColourCounts counts{};
+    for (const EgaColour colour : raster.pixels) ++counts[colour];
+    const EgaColour background = commonest(counts);
+    const auto is_taken = [&](Point cell) {
+        return std::ranges::any_of(letters, [&](const ShownLetter& l) { return l.cell == cell; });
+    };
+    for (std::size_t first = 0; first < letters.size();) {
+        std::size_t end = first + 1;
+        while (end < letters.size() && letters[end].word == letters[first].word &&
+               letters[end].cell.y == letters[first].cell.y) {
+            ++end;
+        }
+        const std::span<ShownLetter> word(&letters[first], end - first);
+        first = end;
+        const int row = word.front().cell.y;
+        const int left = word.front().box.x1 - 1, right = word.back().box.x2 + 1;
+        int below = 0;
+        for (const ShownLetter& letter : word) below = std::max(below, letter.box.y2 + 1);
+        bool over_line = false;
+        for (int y = below; y < raster.height && grid.row_of(y) == row && !over_line; ++y) {
+            over_line = holds_line(raster, y, left, right, paper_of(raster, word.front().box), background);
+        }
+        if (!over_line || row == 0 || std::ranges::any_of(word, [&](const ShownLetter& l) {
+                return is_taken({l.cell.x, row - 1});
+            })) {
+            continue;
+        }
+        for (ShownLetter& letter : word) --letter.cell.y;
+    }
+}
+
 // A blank between two words stays blank, even where a line runs close by.
 void put_letters(Picture& picture, std::span<const ShownLetter> letters) {
     for (std::size_t i = 1; i < letters.size(); ++i) {
@@ -215,7 +268,8 @@ Picture braille_picture(const GraphicsAdapter& adapter) {
 
     Raster raster = raster_of(adapter);
     if (cursor_line) lift_cursor_line(raster, *cursor_line);
-    const std::vector<ShownLetter> letters = lay_out_letters(lift_letters(raster, adapter));
+    std::vector<ShownLetter> letters = lay_out_letters(lift_letters(raster, adapter));
+    raise_over_lines(letters, raster, grid);
 
     const DotScreen dots(raster, grid);
     for (int row = 0; row < kScreenRows; ++row) {

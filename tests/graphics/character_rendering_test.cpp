@@ -110,6 +110,20 @@ TEST_F(CharacterRendering, ABarThatReachesIntoACellLeavesTheLinesThereAsDots) {
     EXPECT_EQ(colours_at(24, 1).bg, 7);
 }
 
+// On the Hercules card the numbers under the axis lie in the row of the frame's bottom.
+TEST_F(CharacterRendering, NumbersGoUpARowRatherThanBreakTheFrame) {
+    start(video_mode::kHercules);
+    gr_draw_rect(8, 6, 663, 319, 1, Filled::No);
+    gr_draw_line(8, 318, 663, 318, 1);
+    gr_draw_line(70, 306, 470, 306, 1);
+    print_small("31", 95, 313);
+    print_small("38", 135, 313);
+    std::string bottom = "⠘";
+    for (int col = 1; col < 78; ++col) bottom += "⠒";
+    EXPECT_EQ(screen_row(23), bottom + "⠃");
+    EXPECT_EQ(screen_at(22, 8, 9), "⠤31⠤⠤⠤38⠤");
+}
+
 TEST_F(CharacterRendering, TwentyFourRowsDoWithoutTheFrameRatherThanPartOfACurve) {
     gr_draw_rect(8, 7, 624, 329, 7, Filled::No);
     gr_draw_line(70, 14, 200, 321, 2);
