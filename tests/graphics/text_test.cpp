@@ -3,6 +3,7 @@
 
 #include "graphics/font_files.h"
 #include "tests/graphics/graphics_test.h"
+#include "tests/support/file_fault.h"
 
 namespace zqr::test {
 namespace {
@@ -41,6 +42,16 @@ TEST_F(Text, SlotsAndNamesAreChecked) {
     EXPECT_EQ(gr_draw_text(-1, "A", 1, 0, 0), TextStatus::BadSlot);
     EXPECT_EQ(gr_draw_char(0, 'A', TextDirection{8}, 1, Rotation::None), TextStatus::BadDirection);
     EXPECT_EQ(gr_draw_char(0, 'A', TextDirection::Up, 1, Rotation{1}), TextStatus::BadRotation);
+}
+
+// Its header and width table first, and then its bitmaps from where they begin.
+TEST_F(Text, AnSmsFileIsReadAsItsReaderGoes) {
+    write_file("A.SMS", measures + widths + scrambled(bitmaps));
+    for (const auto& [failing_read, status] :
+         {std::pair(1, FontStatus::ShortRead), {2, FontStatus::SeekFailed}, {3, FontStatus::Ok}}) {
+        const ReadFault fault(failing_read);
+        EXPECT_EQ(gr_load_font(1, "A.SMS"), status) << failing_read;
+    }
 }
 
 TEST_F(Text, BuiltInFontsHaveADifferentGlyphForEveryPrintableCharacter) {

@@ -10,10 +10,17 @@ namespace zqr::test {
 namespace {
 
 const FileFault* planned_fault = nullptr;
+const ReadFault* planned_read_fault = nullptr;
 
 bool call_fails() {
     if (planned_fault == nullptr || !planned_fault->strikes()) return false;
     errno = ENOSPC;
+    return true;
+}
+
+bool read_fails() {
+    if (planned_read_fault == nullptr || !planned_read_fault->strikes()) return false;
+    errno = EIO;
     return true;
 }
 
@@ -35,12 +42,21 @@ FileFault::~FileFault() {
     planned_fault = nullptr;
 }
 
+ReadFault::ReadFault(int n) : failing_call_(n) {
+    planned_read_fault = this;
+}
+
+ReadFault::~ReadFault() {
+    planned_read_fault = nullptr;
+}
+
 }  // namespace zqr::test
 
-// The linker routes the test programs' calls of pwrite and rename through these.
+// The linker routes the test programs' calls of pwrite, pread and rename through these.
 extern "C" {
 
 ssize_t __real_pwrite(int descriptor, const void* bytes, size_t count, off_t offset);
+ssize_t __real_pread(int descriptor, void* bytes, size_t count, off_t offset);
 int __real_rename(const char* from, const char* to);
 
 ssize_t __wrap_pwrite(int descriptor, const void* bytes, size_t count, off_t offset) {
@@ -49,6 +65,10 @@ ssize_t __wrap_pwrite(int descriptor, const void* bytes, size_t count, off_t off
     if (room > 0 || count == 0) return __real_pwrite(descriptor, bytes, room, offset);
     errno = ENOSPC;
     return -1;
+}
+
+ssize_t __wrap_pread(int descriptor, void* bytes, size_t count, off_t offset) {
+    return zqr::test::read_fails() ? -1 : __real_pread(descriptor, bytes, count, offset);
 }
 
 int __wrap_rename(const char* from, const char* to) {

@@ -32,4 +32,20 @@ private:
     mutable int calls_ = 0;
 };
 
+// Makes one read fail with an input/output error: the n-th, counted from 1, after this was made.
+class ReadFault {
+public:
+    explicit ReadFault(int n);
+    ~ReadFault();
+    ReadFault(const ReadFault&) = delete;
+    ReadFault& operator=(const ReadFault&) = delete;
+
+    // Counts a call and tells whether it is the one to fail.
+    bool strikes() const { return ++calls_ == failing_call_; }
+
+private:
+    int failing_call_;
+    mutable int calls_ = 0;
+};
+
 }  // namespace zqr::test
