@@ -1,9 +1,8 @@
 #include "optmodel/price_entries.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "lib/text/number_text.h"
+#include "lib/numbers/saturate.h"
 
 namespace zqr {
 namespace {
@@ -28,16 +27,10 @@ float get_price(ConstBytes bytes, std::size_t offset) {
     return static_cast<float>(ticks) / kTicksPerUnit;
 }
 
-// A price between two 32nds is cut to the lower, unless it misses the upper by a 200th of the step or less.
-// That is found from a single-precision "units.32nds", as in the other programs that write these files.
+// A price between two 32nds is kept at the nearer, as the price fields round, and a price above 0 at 1/32 at
+// least: a quote kept as no price would be dropped with its option.
 int price_in_ticks(float price) {
-    const float exact = price * kTicksPerUnit;
-    if (exact == std::trunc(exact)) return saturate<int>(exact);
-
-    const double units = std::trunc(price);
-    const auto units_and_ticks = static_cast<float>((price - units) * (kTicksPerUnit / 100.0) + units);
-    return saturate<int>(units) * kTicksPerUnit +
-           txt_to_int(txt_format_two_decimals((units_and_ticks - units) * 100));
+    return std::max(round_to<int>(price * kTicksPerUnit), 1);
 }
 
 void put_price(Bytes bytes, std::size_t offset, float price) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <random>
 
 #include "lib/text/text.h"
@@ -54,9 +55,9 @@ TEST_F(OptionPriceFile, HasTheSharedLayout) {
     EXPECT_EQ(opt_load_day_prices(opt_price_file_path("X"), kMarketDate).status, DayPricesStatus::CannotOpen);
 }
 
-TEST_F(OptionPriceFile, KeepsEvery32ndAndCutsOtherPrices) {
+TEST_F(OptionPriceFile, KeepsEvery32ndAndRoundsOtherPrices) {
     std::vector<std::pair<float, float>> cases{
-        {2.10F, 2.09375F}, {0.03F, 0.0F}, {2.9999F, 3.0F}, {-1.0F, 0.0F}};
+        {2.10F, 2.09375F}, {0.03F, 0.03125F}, {2.9999F, 3.0F}, {-1.0F, 0.0F}};
     for (const float units : {0.0F, 1023.0F, 1024.0F, 4100.0F, 9998.0F}) {
         for (float price = units; price <= units + 1; price += 0.03125F) cases.emplace_back(price, price);
     }
@@ -68,6 +69,28 @@ TEST_F(OptionPriceFile, KeepsEvery32ndAndCutsOtherPrices) {
     ASSERT_EQ(loaded.size(), cases.size());
     for (std::size_t n = 0; n < cases.size(); ++n) {
         EXPECT_EQ(loaded[n].bid, cases[n].second) << cases[n].first;
+    }
+}
+
+// A price typed with two decimals is kept at the nearest 32nd, and a price above 0 is never kept as none,
+// so that the day's compaction keeps the option.
+TEST_F(OptionPriceFile, KeepsTheNearest32ndOfATypedPrice) {
+    std::vector<std::pair<float, float>> cases{{0.001F, 0.03125F}, {0.015F, 0.03125F}, {0.05F, 0.0625F},
+                                               {0.99F, 1.0F},      {1.99F, 2.0F},      {9998.99F, 9999.0F}};
+    for (const int units : {0, 1, 4100}) {
+        for (int n = 1; n < 32; ++n) {
+            const double exact = units + n / 32.0;
+            cases.emplace_back(static_cast<float>(std::round(exact * 100) / 100), static_cast<float>(exact));
+        }
+    }
+    OptionPriceTable options = quotes(static_cast<int>(cases.size()));
+    for (std::size_t n = 0; n < cases.size(); ++n) options[n].bid = cases[n].first;
+    ASSERT_TRUE(opt_enter_day_prices(path, kMarketDate, options));
+
+    EXPECT_EQ(count_on(kMarketDate), cases.size());
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const auto stored = opt_lookup_day_prices(path, kMarketDate, options[n].code);
+        EXPECT_EQ(stored ? stored->bid : -1.0F, cases[n].second) << cases[n].first;
     }
 }
 
