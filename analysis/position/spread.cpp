@@ -77,7 +77,8 @@ private:
         return std::nullopt;
     }
 
-    // Chooses between the amount at risk on both legs and the uncovered margin.
+    // Chooses between the amount at risk on both legs and the uncovered margin. Where the legs risk nothing,
+    // the amount at risk needs no money, so the uncovered margin is what the position ties up.
     bool evaluate_credit(Sizing sizing, Budget& budget) {
         const bool sized = sizing == Sizing::ToCapital;
         if (sized) set_contracts(budget.lots_at(at_risk()));
@@ -89,7 +90,8 @@ private:
             set_contracts(contracts);
             return budget.try_tie_up(sizing, contracts, total);
         }
-        if (sold_outlives_ || (sized && contracts == 0) || total >= uncovered->peak(situation_.margins)) {
+        if (sold_outlives_ || (sized && contracts == 0) || total <= 0.0 ||
+            total >= uncovered->peak(situation_.margins)) {
             budget.adopt(*uncovered);
         } else {
             budget.tie_up(total);

@@ -149,11 +149,14 @@ TEST_F(EconomicsTest, PositionsThatCannotBeValuedRankLast) {
     EXPECT_EQ(economics.position_return, kNoReturn);
 }
 
+// Risking nothing, the spread ties up the margin of the short call as uncovered, 20 percent of the stock
+// price, and the price of the long one.
 TEST_F(EconomicsTest, APositionThatCannotLoseBreaksEvenForCertain) {
     const auto credit_above_the_risk = position_of({buy(1, call(kJune, 55), 1), sell(1, call(kJune, 50), 7)});
     const Economics economics = evaluate(credit_above_the_risk);
     EXPECT_EQ(economics.break_even_probability, 100);
-    EXPECT_EQ(economics.position_return, 100.0) << "it ties up nothing";
+    EXPECT_NEAR(economics.total_investment, 1000 + 100, 0.01);
+    EXPECT_NEAR(economics.position_return, economics.profit / 1100 * 100, 0.01);
 }
 
 TEST_F(EconomicsTest, SharesGoToTheLowestStrikeFirstAndInWholeContracts) {

@@ -98,6 +98,24 @@ TEST_F(MarginTest, ACreditSpreadMarginedAsUncoveredTakesNoMoreThanTheCapital) {
     EXPECT_THAT(sized(599, Spread, spread), IsEmpty()) << "the short call alone would fit";
 }
 
+// Bought for nothing or for a credit, the June call secures the April one, so both legs together risk
+// nothing: the April call is margined as uncovered at 500 a contract and the June call costs 100. The
+// search sizes it so, and evaluated as it stands it needs the same.
+TEST_F(MarginTest, ATimeSpreadThatRisksNothingNeedsItsUncoveredMarginAsItStands) {
+    for (const double credit : {0.0, 0.5}) {
+        SCOPED_TRACE(credit);
+        const PositionLeg near_call = sell(2, call(kApril, 55), 1 + credit);
+        const PositionLeg far_call = buy(2, call(kJune, 55), 1);
+        EXPECT_THAT(sized(1201, Spread, position_of({near_call, far_call})), ElementsAre(2, 2));
+        const StepTable as_sized = budget.tables.invested;
+        EXPECT_NEAR(as_sized.front(), 1200, kCent);
+
+        EXPECT_THAT(tables_of({near_call, far_call}, Spread).invested,
+                    Pointwise(DoubleNear(kCent), as_sized));
+        EXPECT_THAT(tables_of({near_call, far_call}).invested, Pointwise(DoubleNear(kCent), as_sized));
+    }
+}
+
 TEST_F(MarginTest, SizingStopsAtWhatALegCanHold) {
     constexpr double kFortune = 1e12;
     const PositionLeg body = sell(0, call(kJune, 50), 4);
