@@ -8,9 +8,20 @@
 namespace zqr::analysis {
 namespace {
 
-double commission_on(const PositionLeg& leg, double principal, double price, const Situation& situation) {
-    return pos_trade_commission(leg, principal, price, situation.commission_code,
-                                situation.commission_discount);
+// The commission of trading so many of the leg's contracts or shares for a principal.
+double trade_commission(const PositionLeg& leg, int quantity, double principal, double price,
+                        std::string_view commission_code, float discount) {
+    const Trade trade{.type = is_stock(leg) ? SecurityType::Stock : SecurityType::EquityOption,
+                      .principal = static_cast<float>(principal),
+                      .quantity = saturate<std::int16_t>(quantity),
+                      .user_value = static_cast<float>(price)};
+    return com_compute_commission(commission_code, trade, discount).value_or(0.0F);
+}
+
+double commission_on(const PositionLeg& leg, int quantity, double principal, double price,
+                     const Situation& situation) {
+    return trade_commission(leg, quantity, principal, price, situation.commission_code,
+                            situation.commission_discount);
 }
 
 }  // namespace
@@ -22,11 +33,7 @@ double pos_leg_closing_price(const PositionLeg& leg, double price, double model_
 
 double pos_trade_commission(const PositionLeg& leg, double principal, double price,
                             std::string_view commission_code, float discount) {
-    const Trade trade{.type = is_stock(leg) ? SecurityType::Stock : SecurityType::EquityOption,
-                      .principal = static_cast<float>(principal),
-                      .quantity = leg.quantity,
-                      .user_value = static_cast<float>(price)};
-    return com_compute_commission(commission_code, trade, discount).value_or(0.0F);
+    return trade_commission(leg, leg.quantity, principal, price, commission_code, discount);
 }
 
 Expiry pos_leg_expiry(const PositionLeg& option, const Situation& situation) {
@@ -38,15 +45,17 @@ Expiry pos_leg_expiry(const PositionLeg& option, const Situation& situation) {
 
 LegAmount pos_leg_cost(const PositionLeg& leg, const Situation& situation) {
     const double cost = pos_premium(leg);
-    const double principal = is_stock(leg) ? leg.extra_shares * leg.units * leg.price : cost;
-    return {by_side(leg, cost), principal > 0.0 ? commission_on(leg, principal, leg.price, situation) : 0.0};
+    const int traded = is_stock(leg) ? leg.extra_shares : leg.quantity;
+    const double principal = traded * leg.units * leg.price;
+    return {by_side(leg, cost),
+            principal > 0.0 ? commission_on(leg, traded, principal, leg.price, situation) : 0.0};
 }
 
 LegAmount pos_leg_value_at_price(const PositionLeg& leg, int count, double price, double model_value,
                                  const Situation& situation) {
     const double unit_value = pos_leg_closing_price(leg, price, model_value);
     const double total = leg.units * count * unit_value;
-    return {by_side(leg, total), commission_on(leg, total, unit_value, situation)};
+    return {by_side(leg, total), commission_on(leg, count, total, unit_value, situation)};
 }
 
 void pos_set_stock_leg(PositionLeg& leg, Side side, std::int16_t shares, const Situation& situation) {

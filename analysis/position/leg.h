@@ -63,7 +63,7 @@ LegAmount pos_leg_cost(const PositionLeg& leg, const Situation& situation);
 double pos_leg_closing_price(const PositionLeg& leg, double price, double model_value);
 
 // Closes some of the leg's contracts or shares with the underlying at a price, each share at its closing
-// price. The commission is that for the leg's whole quantity.
+// price. The commission is that for the count.
 LegAmount pos_leg_value_at_price(const PositionLeg& leg, int count, double price, double model_value,
                                  const Situation& situation);
 

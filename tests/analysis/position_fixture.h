@@ -100,6 +100,21 @@ protected:
                  {.name = "STK", .bracket_count = 1, .rates = {1.0}, .fixed_amounts = {30.0}});
     }
 
+    // Options cost 2.00 a contract and stock 0.05 a share, with no minimum.
+    void charge_by_quantity() {
+        state.commission_code = "EACH";
+        add_rule(0, CommissionClass::Option,
+                 {.name = "CONTR",
+                  .base = CommissionVariable::Quantity,
+                  .bracket_count = 1,
+                  .per_unit_amounts = {2.0}});
+        add_rule(1, CommissionClass::Equity,
+                 {.name = "SHARE",
+                  .base = CommissionVariable::Quantity,
+                  .bracket_count = 1,
+                  .per_unit_amounts = {0.05}});
+    }
+
     void list_option(OptionSortKey key, float bid, float ask) {
         state.options.push_back({{.code = opt_make_code("XYZ", key), .key = key, .bid = bid, .ask = ask}});
     }

@@ -89,11 +89,12 @@ TEST_F(EconomicsTest, EveryKindOfPositionHasItsFiguresWhetherSearchedOrTyped) {
         {TwoShortsCovered,
          position_of({sell(2, call(kJune, 45), 6.5), sell(2, call(kJune, 55), 1.25), shares(200)}),
          {4376.00, 341.38, 9700.00, 365.20, 7805.19, -834.53, -8.29, -18.28, -226.94, 3765.98, 0}},
-        // One spread, two covered calls and two uncovered ones, the puts, and 50 shares left over.
+        // One spread, two covered calls and two uncovered ones, the puts, and 50 shares left over. Above 55
+        // the short calls close in two parts, each paying for its own contracts.
         {Typed,
          position_of({sell(5, call(kJune, 55), 1.25), buy(1, call(kJune, 50), 3.5), buy(2, put(kJune, 45), 1),
                       shares(250)}),
-         {7652.00, 478.51, 13675.00, 365.20, 12098.90, -585.00, -4.17, -7.51, -145.62, 2234.00, 0}},
+         {7652.00, 475.70, 13675.00, 365.20, 12101.71, -582.19, -4.15, -7.47, -145.62, 2234.00, 0}},
     };
     charge_commissions();
     for (const auto& c : cases) {
