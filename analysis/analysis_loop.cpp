@@ -162,7 +162,10 @@ private:
     void leave_date() {
         opt_write_interest_rate(state_.interest_rate);
         ana_clear_analysis_values();
-        ana_ask_to_save_position(state_);
+        if (ana_ask_to_save_position(state_)) {
+            // Shares saved into the account are among its holdings from now on.
+            state_.held_long_shares = state_.held_short_shares = kHoldingUnknown;
+        }
         state_.position = {};
         state_.strategy_code.clear();
     }

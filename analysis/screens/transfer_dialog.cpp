@@ -70,13 +70,18 @@ std::optional<std::int16_t> ana_transfer_stock(const PositionLeg& stock) {
     }
 }
 
-void transfer_to_account(Transfer transfer, std::string_view account_code) {
+// The stock leg, when there is one, is the last.
+bool has_shares(const PositionLegTable& position) {
+    return position.leg_count > 0 && is_stock(position.legs().back()) && position.legs().back().quantity > 0;
+}
+
+// True when shares went into the account.
+bool transfer_to_account(Transfer transfer, std::string_view account_code) {
     scr_erase_chars(kSavedLabel.row, kSavedLabel.col, txt_length(kSavedLabel.text));
 
-    const PositionLeg& last_leg = transfer.position.legs().back();
-    if (is_stock(last_leg) && last_leg.quantity > 0) {
-        const std::optional<std::int16_t> shares = ana_transfer_stock(last_leg);
-        if (!shares) return;
+    if (has_shares(transfer.position)) {
+        const std::optional<std::int16_t> shares = ana_transfer_stock(transfer.position.legs().back());
+        if (!shares) return false;
         ana_limit_transfer_shares(transfer, *shares);
     }
 
@@ -84,30 +89,35 @@ void transfer_to_account(Transfer transfer, std::string_view account_code) {
     case StoreOutcome::Stored:
         scr_print(kSavedLabel);
         scr_print(kSavedLabel.row, kSavedAccountColumn, account_code);
-        break;
+        return has_shares(transfer.position);
     case StoreOutcome::UnknownAccount: hlp_show_message(Help::UnknownAccount); break;
     case StoreOutcome::AccountFull: hlp_show_message(Help::AccountFull); break;
     case StoreOutcome::Failed: break;
     }
+    return false;
 }
 
 }  // namespace
 
-void ana_ask_to_save_position(const AnalysisState& state) {
-    if (state.position.leg_count == 0) return;
+bool ana_ask_to_save_position(const AnalysisState& state) {
+    if (state.position.leg_count == 0) return false;
     ana_list_legs(state.position);
     const FieldResult answer = fld_edit(kSaveField, "N");
-    if (answer.text == "Y" && answer.key != Key::Esc && !is_extended(answer.key)) ana_offer_transfer(state);
+    const bool yes = answer.text == "Y" && answer.key != Key::Esc && !is_extended(answer.key);
+    const bool holdings_changed = yes && ana_offer_transfer(state);
     ana_clear_position_box();
+    return holdings_changed;
 }
 
-void ana_offer_transfer(const AnalysisState& state) {
+bool ana_offer_transfer(const AnalysisState& state) {
     ana_clear_position_box();
     scr_print(kAccountLabel);
+    bool holdings_changed = false;
     for (std::string offered = state.account_code;; offered.clear()) {
         const std::optional<std::string> account_code = ana_edit_until_enter(kAccountField, offered);
-        if (!account_code || account_code->empty()) return;
-        transfer_to_account(ana_make_transfer(state), *account_code);
+        if (!account_code || account_code->empty()) return holdings_changed;
+        const bool shares_saved = transfer_to_account(ana_make_transfer(state), *account_code);
+        holdings_changed = holdings_changed || (shares_saved && *account_code == state.account_code);
     }
 }
 

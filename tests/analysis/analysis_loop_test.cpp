@@ -73,6 +73,18 @@ protected:
         ASSERT_TRUE(mkt_create_file(span, breadth));
     }
 
+    // Shares of XYZ bought in an account, as its first transaction.
+    static void add_shares(std::string_view code, std::int16_t shares) {
+        OpenAccount account = pm_open_account(code).value();
+        const TransactionRecord bought{.number = 1000,
+                                       .kind = TransactionKind::Buy,
+                                       .issue = SecurityType::Stock,
+                                       .ticker = "XYZ",
+                                       .quantity = shares,
+                                       .units = 1};
+        ASSERT_TRUE(pm_store_transaction(account.transactions, {1000}, bought));
+    }
+
     static std::string economics() {
         std::string values;
         for (int row = 10; row <= 14; ++row) values += screen_at(row, 57, 21) + "\n";
@@ -211,16 +223,8 @@ TEST_F(AnalysisFlow, InfoShowsTheSharesOfTheAccountOfEachDate) {
     AccountRec other = standard_account();
     other.code = "OTHER";
     add_account(other);
-    for (const auto& [code, shares] : {std::pair{"MAIN", 300}, std::pair{"OTHER", 100}}) {
-        OpenAccount account = pm_open_account(code).value();
-        const TransactionRecord bought{.number = 1000,
-                                       .kind = TransactionKind::Buy,
-                                       .issue = SecurityType::Stock,
-                                       .ticker = "XYZ",
-                                       .quantity = static_cast<std::int16_t>(shares),
-                                       .units = 1};
-        ASSERT_TRUE(pm_store_transaction(account.transactions, {1000}, bought));
-    }
+    add_shares("MAIN", 300);
+    add_shares("OTHER", 100);
     const auto info_shows = [&](std::string_view account, std::string_view shares) {
         console.type("\r").press(Key::CtrlD).type(account).type("\ri");
         console.then([=] { EXPECT_EQ(screen_at(14, 28, 7), shares) << account; }).press(Key::Esc, 2);
@@ -229,6 +233,19 @@ TEST_F(AnalysisFlow, InfoShowsTheSharesOfTheAccountOfEachDate) {
     info_shows("main", "    300");
     info_shows("other", "    100");
     info_shows("main", "    300");
+    leave_and_run();
+}
+
+TEST_F(AnalysisFlow, InfoShowsTheSharesThatAPositionSavedAtTheDateBefore) {
+    add_market();
+    add_shares("MAIN", 500);
+    // A covered write of 7 calls on 700 shares buys 200, all of which are saved.
+    console.type("xyz\r\rmain\ros7\r").press(Key::Down).press(Key::CtrlEnter).type("l700\r").press(Key::Esc);
+    console.then(shows("Buy Long 200 Shares/Total Long 700")).press(Key::Esc).type("y\r");
+    console.then(shows("Total shares of stock to be purchased:   200")).type("\r");
+    console.then(shows("Position saved to account: MAIN")).type("\r");
+    console.type("\r").press(Key::CtrlD).type("main\ri");
+    console.then([] { EXPECT_EQ(screen_at(14, 28, 7), "    700"); }).press(Key::Esc, 2);
     leave_and_run();
 }
 

@@ -151,6 +151,24 @@ TEST_F(PositionTransfer, OtherSharesAreSavedWithTheirOwnCommission) {
                                               "1000A BS XYZ 400x1 50 60 0 DD", testing::_, testing::_));
 }
 
+// Shares saved into the analysed account change the holdings it is analysed with; shares elsewhere do not.
+TEST_F(PositionTransfer, TheAnswerSaysWhetherSharesWentIntoTheAnalysedAccount) {
+    AccountRec second = standard_account();
+    second.code = "OTHER";
+    add_account(second);
+    const std::pair<std::string_view, bool> cases[] = {
+        {"y\r\r\r", true},              // MAIN with its 300 shares
+        {"y\r0\r\r", false},            // MAIN without the stock
+        {"y\r\x1bother\r\r\r", false},  // nothing to MAIN, the shares to OTHER
+        {"y\r0\rmain\r\r\r", true},     // MAIN without the stock, then with it
+    };
+    for (const auto& [keys, holdings_changed] : cases) {
+        console.type(keys);
+        EXPECT_EQ(ana_ask_to_save_position(state), holdings_changed) << keys;
+    }
+    EXPECT_THAT(records("OTHER"), Contains(HasSubstr(" BS XYZ 300x1 ")));
+}
+
 TEST_F(PositionTransfer, NoAndEscapeStoreNothing) {
     for (const std::string_view keys : {"n", "\r", "\x1b", "y\x1b", "y\r\x1b\x1b"}) {
         console.type(keys);
