@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "lib/calendar/market_calendar.h"
 #include "lib/text/text.h"
@@ -106,10 +107,8 @@ StrategyVerdict accept_price(double price, TransactionRecord& record) {
     return {};
 }
 
-// An option that is in no list keeps its units, since only the user knows them. A corrected price changes
-// the position's own, which is then followed afresh from its date.
-StrategyVerdict accept_leg_price(double price, TransactionRecord& leg, Draft& draft) {
-    if (price != 0.0 && price != leg.price) draft.restarts = true;
+// An option that is in no list keeps its units, since only the user knows them.
+StrategyVerdict accept_leg_price(double price, TransactionRecord& leg) {
     StrategyVerdict verdict = accept_price(price, leg);
     if (verdict.accepted && is_option(leg.issue)) {
         const OptionInfoRec info = pm_read_option_info(leg.ticker);
@@ -142,7 +141,7 @@ StrategyVerdict store_input(StrategyPlace place, const FieldResult& input, Draft
     case Field::Issue: accept_issue(SecurityType{letter}, leg); break;
     case Field::Ticker: return accept_ticker(input.text, place.leg, draft);
     case Field::Quantity: leg.quantity = saturate<std::int16_t>(input.value); break;
-    case Field::Price: return accept_leg_price(input.value, leg, draft);
+    case Field::Price: return accept_leg_price(input.value, leg);
     case Field::Units: leg.units = saturate<std::int16_t>(input.value); break;
     case Field::Type: return accept_type(draft);
     case Field::UnderlyingPrice: return accept_price(input.value, draft.strategy.underlying);
@@ -293,11 +292,18 @@ FieldResult field_content(StrategyPlace place, const Draft& draft) {
 
 StrategyVerdict accept_field(StrategyPlace place, const FieldResult& input, Draft& draft,
                              const AccountRec& account) {
-    StrategyVerdict verdict = store_input(place, input, draft);
-
-    // Down leaves a leg from any field, so each of them must leave its fees right.
     TransactionRecord& leg = draft.strategy.legs[place.leg];
-    if (place.on_leg() && place.field != Field::Kind && !first_missing_field(leg)) {
+    const TransactionRecord before = leg;
+    StrategyVerdict verdict = store_input(place, input, draft);
+    if (!place.on_leg()) return verdict;
+
+    // A leg of another quantity, units or price changes what the position is worth: it is followed afresh.
+    if (std::tie(leg.quantity, leg.units, leg.price) !=
+        std::tie(before.quantity, before.units, before.price)) {
+        draft.restarts = true;
+    }
+    // Down leaves a leg from any field, so each of them must leave its fees right.
+    if (place.field != Field::Kind && !first_missing_field(leg)) {
         leg.fees = commission(leg, account);
         leg.date = leg.last_update = draft.record.date;
     }

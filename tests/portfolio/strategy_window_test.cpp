@@ -1,4 +1,5 @@
 #include "lib/settings/settings.h"
+#include "portfolio/account_update.h"
 #include "portfolio/strategy_code.h"
 #include "tests/portfolio/portfolio_fixture.h"
 #include "tests/support/file_fault.h"
@@ -226,6 +227,40 @@ TEST_F(StrategyWindowTest, ACorrectedLegPriceRestartsThePosition) {
     EXPECT_EQ(stored("1000A").high, 3.75);
     EXPECT_EQ(stored("1000B").high, 1.25);
     EXPECT_EQ(stored("1000B").last_update, date(1995, 3, 14));
+}
+
+// 10 XYZDJ bought at 2 7/16 a day ago, for 2,437.50, are worth 3,000 at today's bid of 3. A corrected
+// quantity or units makes it a tenth of that, followed afresh from its date: at 243.75 until the next update
+// finds it at 300.
+TEST_F(StrategyWindowTest, ACorrectedLegQuantityOrUnitsRestartsThePosition) {
+    add_quotes("XYZ", kMarketDate, {quote("XYZ", 4, OptionType::Call, 50, 3, 3.25)});
+    const std::string to_the_quantity = "1000\r\r\r\r\r";
+    const struct {
+        const char* corrected;
+        std::string before_emptying, after_emptying;  // the keys from the quantity on, around Ctrl-D
+    } cases[] = {{"quantity", "", "1\r\r\r"}, {"units", "\r\r", "10\r"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corrected);
+        enter_all("\r031495PVBEXYZDJ\r10\r2 7/16\r\r\r\r");
+        portfolio::pm_update_account("MAIN");
+        ASSERT_EQ(stored("1000*").high, 3000);
+
+        enter().type(to_the_quantity + c.before_emptying).press(Key::CtrlD).type(c.after_emptying + "\r\r");
+        leave();
+        TransactionRecord header = stored("1000*");
+        EXPECT_EQ(header.price, 243.75);
+        EXPECT_EQ(header.high, 243.75);
+        EXPECT_EQ(header.last_update, date(1995, 3, 14));
+
+        portfolio::pm_update_account("MAIN");
+        header = stored("1000*");
+        EXPECT_EQ(header.current, 300);
+        EXPECT_EQ(header.high, 300);
+        EXPECT_EQ(header.stop, 271.875);  // keeps half the gain
+        EXPECT_EQ(header.action, "HP");
+        enter().type("1000").press(Key::CtrlBackspace);
+        leave();
+    }
 }
 
 TEST_F(StrategyWindowTest, DeletesALegOnlyWhenThePositionIsStored) {
