@@ -30,8 +30,10 @@ std::optional<DayNumber> typed_day(std::string text) {
 Verdict accept_date(const std::string& text, Draft& draft) {
     const std::optional<DayNumber> typed = typed_day(text);
     if (!typed) return Verdict::Refused;
+    // The same date, passed through, leaves the day up to which the prices were followed.
     const DayNumber day = day_trading_on_or_before(*typed);
-    if (day != draft.record.date) draft.restarts = true;
+    if (day == draft.record.date) return Verdict::Accepted;
+    draft.restarts = true;
     draft.record.date = draft.record.last_update = day;
     return Verdict::Accepted;
 }

@@ -20,6 +20,11 @@ bool is_used(const TransactionRecord& leg) {
     return leg.kind != TransactionKind::None || !leg.ticker.empty();
 }
 
+// What the user enters on a leg's row. Its price types come with the ticker.
+auto entries(const TransactionRecord& leg) {
+    return std::tie(leg.kind, leg.issue, leg.ticker, leg.quantity, leg.price, leg.units);
+}
+
 // --- The underlying
 
 // The close of the market date, or else the one before it.
@@ -302,10 +307,11 @@ StrategyVerdict accept_field(StrategyPlace place, const FieldResult& input, Draf
         std::tie(before.quantity, before.units, before.price)) {
         draft.restarts = true;
     }
-    // Down leaves a leg from any field, so each of them must leave its fees right.
+    // Down leaves a leg from any field, so each of them must leave its fees right. A leg that is only passed
+    // through keeps the day up to which its price was followed.
     if (place.field != Field::Kind && !first_missing_field(leg)) {
         leg.fees = commission(leg, account);
-        leg.date = leg.last_update = draft.record.date;
+        if (entries(leg) != entries(before)) leg.date = leg.last_update = draft.record.date;
     }
     return verdict;
 }

@@ -147,6 +147,22 @@ TEST_F(EntryLineTest, ACorrectedPriceIsFollowedAfreshFromTheDate) {
     EXPECT_EQ(record.action, "S ");
 }
 
+// Bought a week ago with a trend-line stop and updated today, when the lower line has risen from 45 to 46.
+TEST_F(EntryLineTest, APassedThroughDateChangesNothing) {
+    ASSERT_TRUE(tkr_write_trend_lines(
+        {{{kMarketDate - 14, 44, kMarketDate - 7, 45}, {kMarketDate - 14, 60, kMarketDate - 7, 60}}}, "XYZ"));
+    enter_all("\r030895BSTXYZ\r50\r10\r\r");
+    portfolio::pm_update_account("MAIN");
+    const TransactionRecord updated = stored("1000");
+    ASSERT_EQ(updated.last_update, kMarketDate);
+    ASSERT_EQ(updated.stop, 46);
+
+    enter_all("1000\r\r\r\r\r");
+    const TransactionRecord passed = stored("1000");
+    EXPECT_EQ(passed.stop, 46);
+    EXPECT_EQ(passed, updated);
+}
+
 // Passing through a price changes nothing, even one whose 32nds are too long for the field: 11110 15/16.
 TEST_F(EntryLineTest, PricesInThirtySecondsAboveTenThousandPassThrough) {
     add_ticker({.symbol = "BIG", .price_type = PriceType::Fraction, .root = "", .closes = {12345.5}});

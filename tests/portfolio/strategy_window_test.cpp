@@ -229,9 +229,9 @@ TEST_F(StrategyWindowTest, ACorrectedLegPriceRestartsThePosition) {
     EXPECT_EQ(stored("1000B").last_update, date(1995, 3, 14));
 }
 
-// 10 XYZDJ bought at 2 7/16 a day ago, for 2,437.50, are worth 3,000 at today's bid of 3. A corrected
-// quantity or units makes it a tenth of that, followed afresh from its date: at 243.75 until the next update
-// finds it at 300.
+// 10 XYZDJ bought at 2 7/16 a day ago, for 2,437.50, are worth 3,000 at today's bid of 3. Passing through the
+// position changes nothing. A corrected quantity or units makes it a tenth of that, followed afresh from its
+// date: at 243.75 until the next update finds it at 300.
 TEST_F(StrategyWindowTest, ACorrectedLegQuantityOrUnitsRestartsThePosition) {
     add_quotes("XYZ", kMarketDate, {quote("XYZ", 4, OptionType::Call, 50, 3, 3.25)});
     const std::string to_the_quantity = "1000\r\r\r\r\r";
@@ -243,7 +243,11 @@ TEST_F(StrategyWindowTest, ACorrectedLegQuantityOrUnitsRestartsThePosition) {
         SCOPED_TRACE(c.corrected);
         enter_all("\r031495PVBEXYZDJ\r10\r2 7/16\r\r\r\r");
         portfolio::pm_update_account("MAIN");
-        ASSERT_EQ(stored("1000*").high, 3000);
+        const TransactionRecord updated = stored("1000*");
+        ASSERT_EQ(updated.high, 3000);
+        enter_all(to_the_quantity + "\r\r\r\r\r");
+        EXPECT_EQ(stored("1000*"), updated);
+        EXPECT_EQ(stored("1000A").last_update, kMarketDate);
 
         enter().type(to_the_quantity + c.before_emptying).press(Key::CtrlD).type(c.after_emptying + "\r\r");
         leave();
