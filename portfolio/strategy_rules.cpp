@@ -25,6 +25,11 @@ auto entries(const TransactionRecord& leg) {
     return std::tie(leg.kind, leg.issue, leg.ticker, leg.quantity, leg.price, leg.units);
 }
 
+// What makes up the leg's amount.
+auto amount_terms(const TransactionRecord& leg) {
+    return std::tie(leg.quantity, leg.units, leg.price);
+}
+
 // --- The underlying
 
 // The close of the market date, or else the one before it.
@@ -303,10 +308,7 @@ StrategyVerdict accept_field(StrategyPlace place, const FieldResult& input, Draf
     if (!place.on_leg()) return verdict;
 
     // A leg of another quantity, units or price changes what the position is worth: it is followed afresh.
-    if (std::tie(leg.quantity, leg.units, leg.price) !=
-        std::tie(before.quantity, before.units, before.price)) {
-        draft.restarts = true;
-    }
+    if (amount_terms(leg) != amount_terms(before)) draft.restarts = true;
     // Down leaves a leg from any field, so each of them must leave its fees right. A leg that is only passed
     // through keeps the day up to which its price was followed.
     if (place.field != Field::Kind && !first_missing_field(leg)) {
