@@ -107,8 +107,12 @@ DayNumber TiclistRecord::dividend_day() const {
     return dividend_date.empty() ? kNoDividendDay : day_parse_text(dividend_date);
 }
 
+std::string opt_ticlist_name() {
+    return prm_data_path(DataDirectory::Ticker, "TICLIST");
+}
+
 std::optional<IndexedFile> opt_open_ticlist() {
-    return IndexedFile::open(prm_data_path(DataDirectory::Ticker, "TICLIST"), kLayout);
+    return IndexedFile::open(opt_ticlist_name(), kLayout);
 }
 
 TiclistRecord opt_decode_ticlist_record(const IdxRecord& record) {

@@ -42,6 +42,8 @@ struct TiclistRecord {
 
 inline constexpr DayNumber kNoDividendDay = -9999;
 
+// For idx_exists(), since opening the list creates it.
+std::string opt_ticlist_name();
 std::optional<IndexedFile> opt_open_ticlist();
 TiclistRecord opt_decode_ticlist_record(const IdxRecord& record);
 

@@ -54,9 +54,28 @@ void read_settings(CsvRow& row, SettingsData& settings) {
 
 // --- Tickers
 
+// The root of a ticker's options on file; empty when it has none. A missing list is not created.
+std::string stored_root(std::string_view ticker) {
+    if (!idx_exists(opt_ticlist_name())) return {};
+    auto list = opt_open_ticlist();
+    const auto stored = list ? list->get(ticker) : std::nullopt;
+    if (!stored) return {};
+    const TiclistRecord record = opt_decode_ticlist_record(*stored);
+    return record.has_options() ? record.option_root : std::string();
+}
+
+// Keep alone is for the options on file, which keep their root.
+std::string read_root(CsvRow& row, std::string_view ticker) {
+    if (row.has("Root")) return row.symbol("Root", kOptionRootLength);
+    std::string root = stored_root(ticker);
+    row.require(!root.empty(), "Keep is for a ticker with options; give its Root");
+    return root;
+}
+
 void read_option_columns(CsvRow& row, const DataSet& data, TiclistRecord& record) {
+    record.option_root = read_root(row, record.ticker);
+    if (record.option_root.empty()) return;
     record.options_flag = 'Y';
-    record.option_root = row.symbol("Root", kOptionRootLength);
     record.price_file_status =
         static_cast<PriceFileStatus>(row.choice("Keep", "Historical|Current", kNotGiven));
     row.require(txt_length(record.ticker) <= kMaxOptionTickerLength,
@@ -91,7 +110,7 @@ void read_ticker(CsvRow& row, DataSet& data) {
     record.storage_type = static_cast<PriceType>(row.choice("Storage", kPriceTypes, kNotGiven));
     record.display_type = static_cast<PriceType>(row.choice("Display", kPriceTypes, kNotGiven));
     record.status = row.choice("Status", "Active|Inactive", kNotGiven);
-    if (row.has("Root")) {
+    if (row.has("Root") || row.has("Keep")) {
         read_option_columns(row, data, record);
         if (row.problem().empty()) ticker.codes = listed_codes(record);
     }

@@ -119,6 +119,12 @@ TEST_F(DataProgram, EmptyCellsKeepWhatIsStored) {
     EXPECT_EQ(ticker.name + ticker.option_root + ticker.options_flag + ticker.volatility_text, "AcmeACMY44");
     EXPECT_EQ(ticker.kind, TickerKind::Index);
     EXPECT_EQ(ticker.price_file_status, PriceFileStatus::Current);
+
+    // Keep alone is for the options on file.
+    put("historical/tickers.csv", "Ticker,Keep\nACME,Historical\n");
+    ASSERT_THAT(dat_load_folder("historical"), IsEmpty());
+    EXPECT_EQ(listed("ACME").price_file_status, PriceFileStatus::Historical);
+    EXPECT_EQ(opt_read_price_header("ACM", LastDay::Stored).status, PriceDirectoryStatus::UpToDate);
     EXPECT_NEAR(opt_read_underlying_close("ACME", kMarketDate - 1).price, 1.2345, 1e-6);
 
     put("quotes/tickers.csv", "Ticker,Root\nACME,ACM\n");
@@ -154,6 +160,8 @@ TEST_F(DataProgram, ABadRowIsNamedAndNothingChanges) {
         {"tickers.csv", "Ticker\n../X", "Ticker must be at most 8 letters and digits"},
         {"tickers.csv", "Ticker,Root\nOTHER,ACM", "holds the prices of another ticker"},
         {"tickers.csv", "Ticker,Root,Keep\nACME,ACM,Current", "would lose its history"},
+        {"tickers.csv", "Ticker,Keep\nACME,Current", "would lose its history"},
+        {"tickers.csv", "Ticker,Keep\nOTHER,Current", "tickers.csv:2: Keep is for a ticker with options"},
         {"settings.csv", "DateFormat\nMM-DD-YY", "settings.csv:2: DateFormat must be"},
         {"commissions.csv", "Code,Class,Schedule\nSTD,Equity,NONE", "the schedule is not in schedules.csv"},
     };
