@@ -29,9 +29,12 @@ TiclistRecord completed_record(const TickerData& ticker, const TiclistRecord& st
     fill(record.dividend_text, stored.dividend_text);
     fill(record.dividend_date, stored.dividend_date);
     if (record.has_options()) {
+        // A new file starts afresh, also where the user has deleted one to change what it keeps.
+        const bool has_file = fil_exists(opt_price_file_path(record.option_root));
         const DayNumber first_day =
             ticker.quotes.empty() ? settings().market_date : ticker.quotes.begin()->first;
-        fill(record.first_price_date, stored.first_price_date, day_format_text(first_day));
+        fill(record.first_price_date, has_file ? stored.first_price_date : std::string(),
+             day_format_text(first_day));
         fill(record.price_file_status, stored.price_file_status, PriceFileStatus::Historical);
     }
     return record;

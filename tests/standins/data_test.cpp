@@ -133,6 +133,22 @@ TEST_F(DataProgram, EmptyCellsKeepWhatIsStored) {
     EXPECT_EQ(opt_lookup_day_prices(quote_file, kMarketDate + 1, "ACMDZ").value().bid, 4.0F);
 }
 
+// The way from history to current prices only, which docs/data.md gives.
+TEST_F(DataProgram, ANewCurrentFileStartsAtTheMarketDate) {
+    ASSERT_THAT(dat_load_folder("in"), IsEmpty());
+    ASSERT_EQ(fil_delete(quote_file), SysError::None);
+    put("current/tickers.csv", "Ticker,Root,Keep\nACME,ACM,Current\n");
+    put("current/prices/ACME.csv", kPrices + "1995-03-16,48,49,47,48.25,\n");
+    ASSERT_THAT(dat_load_folder("current"), IsEmpty());
+
+    const PriceDirectory directory = opt_read_price_header("ACM", LastDay::Stored);
+    EXPECT_EQ(directory.status, PriceDirectoryStatus::Current);
+    EXPECT_EQ(directory.first_day, kMarketDate + 1);
+    EXPECT_EQ(directory.last_day, kMarketDate + 1);
+    EXPECT_EQ(listed("ACME").first_price_date, "03/16/95");
+    EXPECT_EQ(opt_load_option_list("ACME").value().size(), 2U);
+}
+
 TEST_F(DataProgram, ABadRowIsNamedAndNothingChanges) {
     const std::array<std::string, 3> cases[] = {
         {"prices/ACME.csv", kPrices + "1995-03-16,1,1,1,1,1\n1995-02-30,1,1,1,1,1",
