@@ -110,8 +110,9 @@ void pm_update_option_prices(TransactionRecord& record, int days, const UpdatePr
             continue;
         }
         if (progress) progress(day);
-        // The price at which the position could be closed.
-        record.move_to(record.kind == TransactionKind::Buy ? quote->bid : quote->ask);
+        // The price at which the position could be closed: a sold option is bought back at the ask, and
+        // one bought or held is sold at the bid.
+        record.move_to(record.kind == TransactionKind::Sell ? quote->ask : quote->bid);
         record.last_update = day;
     }
 }

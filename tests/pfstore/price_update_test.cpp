@@ -5,6 +5,7 @@
 #include "lib/files/error_log.h"
 #include "lib/settings/settings.h"
 #include "pfstore/option_info.h"
+#include "pfstore/stops.h"
 #include "tests/support/file_fault.h"
 #include "tests/support/market_fixture.h"
 #include "tests/support/suite_test.h"
@@ -80,6 +81,33 @@ TEST_F(PriceUpdateTest, OptionTakesThePriceThatWouldCloseIt) {
 
     // The next update does not reach back to the days before the purchase.
     EXPECT_EQ(updated(bought), bought);
+}
+
+// 10 calls bought on Friday at 2 7/16, for 2,437.50, are bid 3 and asked 3 3/8 today. A held leg counts as
+// bought, so both are worth 3,000.00 at the bid, and the stop keeps half the gain: 2,718.75.
+TEST_F(PriceUpdateTest, AHeldLegIsUpdatedAtTheBidAsABoughtOne) {
+    add_ticker();
+    list_options("XYZ", {quote("XYZ", 4, OptionType::Call, 50)});
+    add_quotes("XYZ", kMarketDate, {quote("XYZ", 4, OptionType::Call, 50, 3, 3.375)});
+    OpenAccount account{standard_account(), std::move(file)};
+    for (const char kind : {'B', 'H'}) {
+        SCOPED_TRACE(kind);
+        TransactionRecord leg = opened_on_friday(kind, 'E', "XYZDJ", 2.4375);
+        leg.quantity = 10;
+        leg.units = 100;
+        ASSERT_TRUE(pm_store_strategy_legs(account.transactions, 1000, {.legs = {leg}}));
+        TransactionRecord header = opened_on_friday('P', '\0', "SPREAD", 2437.5);
+        header.number = 1000;
+        header.stop_type = StopType::Variable;
+        header.quantity = header.units = 1;
+
+        ASSERT_TRUE(pm_update_position_prices(header, account.transactions));
+        ASSERT_TRUE(pm_evaluate_position(header, account));
+        EXPECT_EQ(pm_read_strategy_legs(account.transactions, 1000).value().legs[0].current, 3);
+        EXPECT_THAT(header, has_prices(3000, 3000, 2437.5, kMarketDate));
+        EXPECT_EQ(header.stop, 2718.75);
+        EXPECT_EQ(header.action, "HP");
+    }
 }
 
 TEST_F(PriceUpdateTest, IndexOptionIsFoundUnderItsOtherRootAndKeepsItsPriceTypes) {
