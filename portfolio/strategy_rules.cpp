@@ -25,11 +25,6 @@ auto entries(const TransactionRecord& leg) {
     return std::tie(leg.kind, leg.issue, leg.ticker, leg.quantity, leg.price, leg.units);
 }
 
-// What makes up the leg's amount.
-auto amount_terms(const TransactionRecord& leg) {
-    return std::tie(leg.quantity, leg.units, leg.price);
-}
-
 // --- The underlying
 
 // The close of the market date, or else the one before it.
@@ -276,7 +271,9 @@ bool is_complete_strategy(const Draft& draft) {
            (underlying.stop > 0.0 && underlying.stop <= underlying.second_stop);
 }
 
-void delete_leg(int leg, StrategyLegs& strategy) {
+void delete_leg(int leg, Draft& draft) {
+    StrategyLegs& strategy = draft.strategy;
+    if (is_used(strategy.legs[leg])) draft.restarts = true;
     std::shift_left(strategy.legs.begin() + leg, strategy.legs.end(), 1);
     strategy.legs.back() = {};
 }
@@ -307,8 +304,9 @@ StrategyVerdict accept_field(StrategyPlace place, const FieldResult& input, Draf
     StrategyVerdict verdict = store_input(place, input, draft);
     if (!place.on_leg()) return verdict;
 
-    // A leg of another quantity, units or price changes what the position is worth: it is followed afresh.
-    if (amount_terms(leg) != amount_terms(before)) draft.restarts = true;
+    // A leg added, or given another kind, issue, ticker, quantity, units or price, changes what the position
+    // holds or what it is worth: it is followed afresh.
+    if (entries(leg) != entries(before)) draft.restarts = true;
     // Down leaves a leg from any field, so each of them must leave its fees right. A leg that is only passed
     // through keeps the day up to which its price was followed.
     if (place.field != Field::Kind && !first_missing_field(leg)) {

@@ -43,8 +43,8 @@ void sum_up_legs(Draft& draft);
 // Whether no leg is half entered and the stop has all that it watches.
 bool is_complete_strategy(const Draft& draft);
 
-// The following legs move up.
-void delete_leg(int leg, StrategyLegs& strategy);
+// The following legs move up. A position that loses a leg is followed afresh.
+void delete_leg(int leg, Draft& draft);
 
 // What a field starts with.
 FieldResult field_content(StrategyPlace place, const Draft& draft);

@@ -209,7 +209,7 @@ private:
         }
         const Move move = move_for(input.key);
         if (move == Move::Cancel) return std::nullopt;
-        if (move == Move::Delete && place.on_leg()) delete_leg(place.leg, draft_.strategy);
+        if (move == Move::Delete && place.on_leg()) delete_leg(place.leg, draft_);
         if (move != Move::Forward && move != Move::Down) return place_after(place, move, draft_);
 
         const StrategyVerdict verdict = accept_field(place, input, draft_, account_);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "lib/settings/settings.h"
 #include "portfolio/account_update.h"
 #include "portfolio/strategy_code.h"
@@ -262,6 +264,72 @@ TEST_F(StrategyWindowTest, ACorrectedLegQuantityOrUnitsRestartsThePosition) {
         EXPECT_EQ(header.high, 300);
         EXPECT_EQ(header.stop, 271.875);  // keeps half the gain
         EXPECT_EQ(header.action, "HP");
+        enter().type("1000").press(Key::CtrlBackspace);
+        leave();
+    }
+}
+
+// Bought a day ago: 10 XYZDJ at 2 7/16 and 10 XYZDK at 1 1/4, bid 3 and 9/16 today (asked 3 3/8 and 5/8).
+// A position that comes to hold something else is followed afresh from its date, and the next update
+// finds what a reorganisation finds, with no high left over from what it held before.
+TEST_F(StrategyWindowTest, APositionThatHoldsSomethingElseRestarts) {
+    add_quotes("XYZ", kMarketDate,
+               {quote("XYZ", 4, OptionType::Call, 50, 3, 3.375),
+                quote("XYZ", 4, OptionType::Call, 55, 0.5625, 0.625)});
+    struct Figures {
+        double current, high, stop;
+        const char* action;
+    };
+    const struct {
+        const char* change;
+        std::string legs;
+        std::function<void()> keys;  // from the first leg's kind on, until the position is stored
+        double updated_high;
+        Figures changed, next_update;
+    } cases[] = {
+        {"second leg deleted",
+         "BEXYZDJ\r10\r2 7/16\r\rBEXYZDK\r10\r1.25\r\r",
+         [&] { console.press(Key::Down).press(Key::CtrlBackspace).press(Key::Down).type("\r"); },
+         3687.5,
+         {2437.5, 2437.5, 2193.75, "HP"},
+         {3000, 3000, 2718.75, "HP"}},
+        {"ticker changed",
+         "BEXYZDJ\r10\r2 7/16\r\r",
+         [&] { console.type("\r\r").press(Key::CtrlD).type("XYZDK\r\r\r\r\r\r"); },
+         3000,
+         {2437.5, 2437.5, 2193.75, "HP"},
+         {562.5, 2437.5, 2193.75, "CP"}},
+        {"kind changed",
+         "BEXYZDJ\r1\r2 7/16\r\r",
+         [&] { console.type("S").press(Key::Down, 2).type("\r"); },
+         300,
+         {-243.75, -243.75, -243.75, "HP"},
+         {-337.5, -243.75, -243.75, "CP"}},
+    };
+    const auto has_figures = [](const Figures& f) {
+        return ::testing::ResultOf(
+            [](const TransactionRecord& r) { return std::tuple(r.current, r.high, r.stop, r.action); },
+            std::tuple(f.current, f.high, f.stop, std::string(f.action)));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        enter_all("\r031495PV" + c.legs + "\r\r");
+        portfolio::pm_update_account("MAIN");
+        ASSERT_EQ(stored("1000*").high, c.updated_high);
+
+        enter().type("1000\r\r");
+        c.keys();
+        leave();
+        const TransactionRecord changed = stored("1000*");
+        EXPECT_THAT(changed, has_figures(c.changed));
+        EXPECT_EQ(changed.low, changed.price);
+        EXPECT_EQ(changed.last_update, date(1995, 3, 14));
+
+        portfolio::pm_update_account("MAIN");
+        const TransactionRecord updated = stored("1000*");
+        EXPECT_THAT(updated, has_figures(c.next_update));
+        portfolio::pm_reorganise_account("MAIN");
+        EXPECT_EQ(stored("1000*"), updated);
         enter().type("1000").press(Key::CtrlBackspace);
         leave();
     }
