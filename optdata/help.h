@@ -39,6 +39,8 @@ enum class Help {
     NoTickerList = 34,
     NoTickerFile = 35,
     NoTickerData = 36,
+    OptionsLeftOut = 37,
+    OptionsNotRolled = 38,
 };
 
 }  // namespace zqr::optdata

@@ -33,6 +33,11 @@ bool CountedList::store(const OptionListRecord& option) {
     });
 }
 
+bool CountedList::code_is_taken(const OptionListRecord& option) {
+    const std::optional<OptionListRecord> holder = opt_find_option(file_, option.code);
+    return holder && holder->key != option.key;
+}
+
 bool CountedList::remove(const OptionListRecord& option) {
     if (!opt_delete_option(file_, option)) return false;
     --count_;

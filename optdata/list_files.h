@@ -23,6 +23,9 @@ public:
 
     // The option takes the place of those with its code or its month, type and strike.
     [[nodiscard]] bool store(const OptionListRecord& option);
+    // Whether an option of another month, type or strike has the option's code: storing the option would take
+    // that one away.
+    bool code_is_taken(const OptionListRecord& option);
     [[nodiscard]] bool remove(const OptionListRecord& option);
 
     [[nodiscard]] bool all_or_nothing(const std::function<bool()>& work);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "lib/help/help.h"
 #include "lib/screen/window.h"
 #include "lib/settings/settings.h"
 #include "lib/text/number_text.h"
@@ -46,6 +47,14 @@ void opt_reset_series_area() {
 void opt_show_on_edit_line(std::string_view text) {
     scr_blank(kEditWindow.inside());
     scr_print(kEditRow, std::min(list_col::kCode, kEditWindow.right - txt_length(text)), text);
+}
+
+void opt_report_left_options(int count, std::string_view how_left, Help why) {
+    if (count == 0) return;
+    const bool one = count == 1;
+    opt_show_on_edit_line(std::to_string(count) + (one ? " option " : " options ") + std::string(how_left) +
+                          (one ? ": its code is taken" : ": their codes are taken"));
+    hlp_show_message(why);
 }
 
 void opt_show_list_row(int row, const OptionListRecord& option) {

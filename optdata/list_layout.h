@@ -29,6 +29,10 @@ void opt_reset_series_area();
 // Replaces what the edit line shows.
 void opt_show_on_edit_line(std::string_view text);
 
+// Tells on the edit line how many options a series or a rollover has left as they were because other
+// options have their codes, and shows the message that explains it. Nothing for none.
+void opt_report_left_options(int count, std::string_view how_left, Help why);
+
 // A strike of 0 is left blank.
 void opt_show_list_row(int row, const OptionListRecord& option);
 

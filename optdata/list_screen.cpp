@@ -24,17 +24,37 @@ void draw_entry(int row, RowPart /*part*/, const IdxEntry& entry) {
     if (const auto option = opt_decode_list_record(entry)) opt_show_list_row(row, *option);
 }
 
-// Stores options until the list is full, and lets them run through the list area.
-bool store_series(CountedList& list, std::span<const OptionListRecord> options) {
-    int row = kListArea.top;
-    for (const OptionListRecord& option : options) {
-        if (list.is_full()) break;
-        if (!list.store(option)) return false;
-        if (row > kListArea.bottom) scr_scroll_window(1, colours().screen_text, kListArea, Scroll::Up);
-        opt_show_list_row(std::min(row++, kListArea.bottom), option);
+// A series on its way into a list.
+class SeriesStore {
+public:
+    explicit SeriesStore(std::vector<OptionListRecord> options) : options_(std::move(options)) {}
+
+    // Stores the options until the list is full, and lets them run through the list area. An option whose
+    // code belongs to another listed option is left out, so that the listed one keeps its record. False after
+    // a failed write.
+    bool store(CountedList& list) {
+        int row = kListArea.top;
+        left_out_ = 0;
+        for (const OptionListRecord& option : options_) {
+            if (list.is_full()) break;
+            if (list.code_is_taken(option)) {
+                ++left_out_;
+                continue;
+            }
+            if (!list.store(option)) return false;
+            if (row > kListArea.bottom) scr_scroll_window(1, colours().screen_text, kListArea, Scroll::Up);
+            opt_show_list_row(std::min(row++, kListArea.bottom), option);
+        }
+        return true;
     }
-    return true;
-}
+
+    const std::vector<OptionListRecord>& options() const { return options_; }
+    int left_out() const { return left_out_; }
+
+private:
+    std::vector<OptionListRecord> options_;
+    int left_out_ = 0;
+};
 
 class ListEditor {
 public:
@@ -140,24 +160,26 @@ private:
     }
 
     void build_series(const SeriesChoice& choice) {
-        const auto options = opt_make_series(choice.request, ticker_.option_root, listing_date_);
+        SeriesStore series(opt_make_series(choice.request, ticker_.option_root, listing_date_));
+        const auto& options = series.options();
         opt_show_on_edit_line(choice.add_to_list ? "Adding to list..." : "Building list...");
         scr_blank(kListArea);
-        const bool stored = choice.add_to_list ? add_to_list(options) : replace_list(options);
+        const bool stored = choice.add_to_list ? add_to_list(series) : replace_list(series);
         if (!list_) return;
         if (stored && list().is_full()) hlp_show_message(Help::ListFull);
         lst_fill(view_, stored && !options.empty() ? opt_sort_key_text(options.front().key) : "");
         if (view_.keys.empty()) lst_fill(view_);
+        if (stored) opt_report_left_options(series.left_out(), "left out", Help::OptionsLeftOut);
     }
 
-    bool add_to_list(std::span<const OptionListRecord> options) {
-        return list().all_or_nothing([&] { return store_series(list(), options); });
+    bool add_to_list(SeriesStore& series) {
+        return list().all_or_nothing([&] { return series.store(list()); });
     }
 
-    bool replace_list(std::span<const OptionListRecord> options) {
+    bool replace_list(SeriesStore& series) {
         list_.reset();
-        const bool replaced = opt_rewrite_list(
-            ticker_.ticker, [&](CountedList& fresh) { return store_series(fresh, options); });
+        const bool replaced =
+            opt_rewrite_list(ticker_.ticker, [&](CountedList& fresh) { return series.store(fresh); });
         if (!replaced) hlp_show_message(Help::CannotOpenList);
         return open() && replaced;
     }

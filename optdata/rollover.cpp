@@ -1,6 +1,8 @@
 #include "optdata/rollover.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "optdata/months.h"
 #include "optmodel/expiration.h"
@@ -10,10 +12,22 @@ namespace {
 
 constexpr int kMonthsTried = 9;
 
-void move_to_month(OptionListRecord& option, int month) {
+OptionListRecord moved_to_month(OptionListRecord option, int month) {
     option.key.month = month;
     const std::size_t month_letter = opt_code_root(option.code).size();
     option.code.replace(month_letter, 1, 1, opt_month_letter(month, option.key.type));
+    return option;
+}
+
+// The options that keep their month, by code. Only they can hold a code that an expired one is to get, since
+// the expired ones all move to one month and keep their strike letters.
+std::map<std::string, OptionSortKey> staying_keys(std::span<const OptionListRecord> options,
+                                                  std::optional<int> expired_month) {
+    std::map<std::string, OptionSortKey> keys;
+    for (const OptionListRecord& option : options) {
+        if (option.key.month != expired_month) keys.emplace(option.code, option.key);
+    }
+    return keys;
 }
 
 }  // namespace
@@ -38,15 +52,24 @@ std::optional<int> opt_propose_rollover_month(const MonthsUsed& months, int expi
     return std::nullopt;
 }
 
-std::vector<OptionListRecord> opt_roll_options(std::vector<OptionListRecord> options,
-                                               std::optional<int> expired_month, int shift) {
+RolledOptions opt_roll_options(std::vector<OptionListRecord> options, std::optional<int> expired_month,
+                               int shift) {
     std::ranges::stable_sort(options, {}, &OptionListRecord::code);
+    const std::map<std::string, OptionSortKey> staying = staying_keys(options, expired_month);
+    RolledOptions rolled;
     for (OptionListRecord& option : options) {
-        if (option.key.month == expired_month) {
-            move_to_month(option, opt_month_after(option.key.month, shift));
+        if (option.key.month != expired_month) continue;
+        OptionListRecord moved = moved_to_month(option, opt_month_after(option.key.month, shift));
+        // One of the same month, type and strike is the same option.
+        const auto holder = staying.find(moved.code);
+        if (holder != staying.end() && holder->second != moved.key) {
+            ++rolled.not_rolled;
+        } else {
+            option = std::move(moved);
         }
     }
-    return options;
+    rolled.options = std::move(options);
+    return rolled;
 }
 
 }  // namespace zqr::optdata

@@ -22,9 +22,14 @@ std::optional<int> opt_expired_month(const MonthsUsed& months, DayNumber day);
 // The first of the nine months after the expired one that has no options.
 std::optional<int> opt_propose_rollover_month(const MonthsUsed& months, int expired_month);
 
-// All the options in the order of their old codes, those of the expired month, if any, moved on by some
-// months.
-std::vector<OptionListRecord> opt_roll_options(std::vector<OptionListRecord> options,
-                                               std::optional<int> expired_month, int shift);
+struct RolledOptions {
+    std::vector<OptionListRecord> options;  // in the order of their old codes
+    int not_rolled = 0;                     // expired options that have stayed as they were
+};
+
+// All the options, those of the expired month, if any, moved on by some months. An expired option whose new
+// code belongs to an option of another month, type or strike would take that one's place, so it stays.
+RolledOptions opt_roll_options(std::vector<OptionListRecord> options, std::optional<int> expired_month,
+                               int shift);
 
 }  // namespace zqr::optdata

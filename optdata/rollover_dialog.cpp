@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
 
 #include "lib/forms/field_editor.h"
 #include "lib/help/help.h"
@@ -89,29 +88,34 @@ std::optional<std::vector<OptionListRecord>> read_list(std::string_view ticker) 
     return list ? opt_read_list_records(*list) : std::nullopt;
 }
 
-void roll_list(std::string_view ticker, int shift) {
+// The number of expired options that have stayed as they were in a list that has been rolled.
+int roll_list(std::string_view ticker, int shift) {
     opt_show_on_edit_line(std::string(ticker) + " expiration month rollover in process.");
     const auto options = read_list(ticker);
-    if (!options) return;
+    if (!options) return 0;
 
     const std::optional<int> expired = opt_expired_month(opt_months_used(*options), settings().market_date);
-    const std::vector<OptionListRecord> rolled = opt_roll_options(*options, expired, shift);
-    std::ignore = opt_rewrite_list(ticker, [&](CountedList& fresh) {
-        return std::ranges::all_of(rolled,
+    const RolledOptions rolled = opt_roll_options(*options, expired, shift);
+    const bool written = opt_rewrite_list(ticker, [&](CountedList& fresh) {
+        return std::ranges::all_of(rolled.options,
                                    [&](const OptionListRecord& option) { return fresh.store(option); });
     });
+    return written ? rolled.not_rolled : 0;
 }
 
-void roll_all_lists(int shift) {
+// The same over all lists.
+int roll_all_lists(int shift) {
     std::optional<IndexedFile> tickers = opt_open_ticlist();
-    if (!tickers) return;
+    if (!tickers) return 0;
+    int not_rolled = 0;
     for (auto entry = tickers->first(); entry && !kbd_escape_pressed(); entry = tickers->next()) {
         opt_show_on_edit_line("Searching Master Ticker List");
         const TiclistRecord ticker = opt_decode_ticlist_record(entry->record);
         if (ticker.has_options() && fil_exists(opt_list_name(ticker.ticker) + ".DAT")) {
-            roll_list(ticker.ticker, shift);
+            not_rolled += roll_list(ticker.ticker, shift);
         }
     }
+    return not_rolled;
 }
 
 }  // namespace
@@ -129,11 +133,9 @@ std::optional<Rollover> opt_check_rollover(std::string_view ticker, IndexedFile&
 }
 
 void opt_run_rollover(std::string_view ticker, const Rollover& rollover) {
-    if (rollover.all_lists) {
-        roll_all_lists(rollover.shift);
-    } else {
-        roll_list(ticker, rollover.shift);
-    }
+    const int not_rolled =
+        rollover.all_lists ? roll_all_lists(rollover.shift) : roll_list(ticker, rollover.shift);
+    opt_report_left_options(not_rolled, "not rolled", Help::OptionsNotRolled);
 }
 
 }  // namespace zqr::optdata

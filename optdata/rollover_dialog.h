@@ -18,7 +18,8 @@ struct Rollover {
 // none, or when they are to stay.
 std::optional<Rollover> opt_check_rollover(std::string_view ticker, IndexedFile& list);
 
-// Rolls the ticker's list, or all lists until Esc is pressed. None of them may be open.
+// Rolls the ticker's list, or all lists until Esc is pressed, and tells how many expired options have stayed
+// because other options have their new codes. None of the lists may be open.
 void opt_run_rollover(std::string_view ticker, const Rollover& rollover);
 
 }  // namespace zqr::optdata

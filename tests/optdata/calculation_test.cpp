@@ -49,7 +49,7 @@ TEST(Rollover, LettersOnlyTheExpiredMonthAnewAndWrapsAroundTheYear) {
                                           {.code = "FKJ", .key = {11, OptionType::Call, 5000}}},
                                          11, 3);
     std::vector<std::string> names;
-    for (const OptionListRecord& option : rolled) {
+    for (const OptionListRecord& option : rolled.options) {
         names.push_back(option.code + " " + opt_sort_key_text(option.key));
     }
     EXPECT_THAT(names, ElementsAre("FBJ BC05000", "FLJ LC05000", "FNJ BP05000"));

@@ -4,6 +4,8 @@
 #include "optdata/list_files.h"
 #include "optdata/rollover_dialog.h"
 #include "optmodel/option_price_file.h"
+#include "standins/data/load.h"
+#include "standins/data/sample.h"
 #include "tests/optdata/option_data_test.h"
 #include "tests/support/file_fault.h"
 #include "tests/support/index_check.h"
@@ -295,6 +297,82 @@ TEST_F(RolloverTest, ALongTickersWorkListIsNotItsOwnList) {
     list_options("ABCDEFGH", {quote("AB", 3, Call, 20)});
     opt_run_rollover("ABCDEFGH", {.shift = 1});
     EXPECT_THAT(listed("ABCDEFGH"), ElementsAre("ABDD DC02000"));
+}
+
+// The made-up sample on 30 December 2026, when December's options have expired. UPCO, DOWNE and LEVEL list
+// seven calls and seven puts in each of January, February, March and May, under their standard codes.
+class SampleListTest : public ListScreenTest {
+protected:
+    static constexpr std::size_t kSampleOptions = 56;
+
+    SampleListTest() {
+        const DayNumber day = date(2026, 12, 30);
+        EXPECT_THAT(standins::dat_write_sample("sample", day), IsEmpty());
+        settings().market_date = 0;
+        write_settings_file();
+        EXPECT_THAT(standins::dat_load_folder("sample"), IsEmpty());
+        EXPECT_EQ(settings().market_date, day);
+    }
+
+    // Scripts a June series of calls alone, added to the list.
+    void add_june_calls(std::string_view low, std::string_view high) {
+        console.press(Key::CtrlEnter).type("nnn\r\ry").press(Key::Esc);
+        console.type(std::string(low) + "\r" + std::string(high) + "\r0\r0\r\ry");
+    }
+
+    static std::string record_of(std::string_view ticker, std::string_view code) {
+        IndexedFile list = opt_open_list(opt_list_name(ticker)).value();
+        const std::optional<IdxRecord> record = list.get(code, kByOptionCode);
+        return record ? as_text(record->bytes()) : "";
+    }
+};
+
+TEST_F(SampleListTest, ASeriesLeavesOutTheOptionsWhoseCodesAreListed) {
+    console.type("upco\rupcfl\r\r\r62.5\r10\r\r");  // a June 62.50 call under the 60.00's standard code
+    add_june_calls("55", "80");
+    console.then(shows_at(21, 2, "1 option left out: its code is taken"));
+    expect_help(Help::OptionsLeftOut);
+    add_june_calls("105", "160");
+    console.then(shows_at(21, 2, "2 options left out: their codes are taken"));
+    expect_help(Help::OptionsLeftOut);
+    run();
+
+    const std::vector<std::string> options = listed("UPCO");
+    EXPECT_EQ(options.size(), kSampleOptions + 1 + 5 + 10);
+    EXPECT_THAT(options, ::testing::IsSupersetOf({"UPCFK FC05500", "UPCFL FC06250", "UPCFM FC06500",
+                                                  "UPCFA FC10500", "UPCFJ FC15000"}));
+    EXPECT_EQ(record_of("UPCO", "UPCFL"), "UPCFLJunCall 62.5010\0\0AFC0625012/30/26"s + std::string(8, '\0'));
+    EXPECT_EQ(record_of("UPCO", "UPCFK").substr(0, 23), "UPCFKJunCall 55.00100\0A"s);
+}
+
+TEST_F(SampleListTest, ARolloverLeavesAnOptionWhoseNewCodeIsListed) {
+    list_options("UPCO", {quote("UPC", 12, Call, 60), quote("UPC", 12, Call, 165)});
+    const std::string january_65 = record_of("UPCO", "UPCAM"), december_165 = record_of("UPCO", "UPCLM");
+    console.type("upco\r").then(shows("Your Dec option tickers have expired.")).type("jan").type("n");
+    console.then(shows_at(21, 2, "1 option not rolled: its code is taken"));
+    expect_help(Help::OptionsNotRolled);
+    run();
+
+    // The December 60.00 call has become the January one, which the list held already.
+    const std::vector<std::string> options = listed("UPCO");
+    EXPECT_EQ(options.size(), kSampleOptions + 1);
+    EXPECT_THAT(options, ::testing::IsSupersetOf({"UPCAL AC06000", "UPCAM AC06500", "UPCLM LC16500"}));
+    EXPECT_EQ(record_of("UPCO", "UPCAM"), january_65);
+    EXPECT_EQ(record_of("UPCO", "UPCLM"), december_165);
+}
+
+TEST_F(SampleListTest, TheRolloverOfAllListsLeavesSuchOptionsInEachList) {
+    list_options("UPCO", {quote("UPC", 12, Call, 60), quote("UPC", 12, Call, 165)});
+    list_options("DOWNE", {quote("DWN", 12, Put, 60), quote("DWN", 12, Put, 135)});
+    console.then(shows_at(21, 2, "2 options not rolled: their codes are taken"));
+    expect_help(Help::OptionsNotRolled);
+    opt_run_rollover("UPCO", {.shift = 1, .all_lists = true});
+
+    const std::vector<std::string> upco = listed("UPCO"), downe = listed("DOWNE");
+    EXPECT_EQ(upco.size(), kSampleOptions + 1);
+    EXPECT_THAT(upco, ::testing::IsSupersetOf({"UPCAM AC06500", "UPCLM LC16500"}));
+    EXPECT_EQ(downe.size(), kSampleOptions + 1);
+    EXPECT_THAT(downe, ::testing::IsSupersetOf({"DWNML AP06000", "DWNMG AP03500", "DWNXG LP13500"}));
 }
 
 }  // namespace
