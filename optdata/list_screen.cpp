@@ -154,7 +154,8 @@ private:
 
     void create_series() {
         line_.clear();
-        if (const std::optional<SeriesChoice> choice = opt_ask_series(ticker_.ticker)) build_series(*choice);
+        const std::optional<SeriesChoice> choice = opt_ask_series(ticker_.ticker, list().count() > 0);
+        if (choice) build_series(*choice);
         opt_reset_series_area();
         line_.clear();
     }

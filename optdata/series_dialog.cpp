@@ -117,6 +117,9 @@ std::string strike_text(Strike strike) {
 
 class SeriesForm {
 public:
+    // Enter must not rebuild a list that holds options: that would take every other option away.
+    explicit SeriesForm(bool list_holds_options) : add_proposal_(list_holds_options ? "Y" : "N") {}
+
     void propose(int low_field, const StrikeRange& range) {
         set(low_field, strike_text(range.low));
         set(low_field + 1, strike_text(range.high));
@@ -150,7 +153,7 @@ public:
 private:
     Key edit() {
         if (field_ == kMultiplier) texts_[field_] = std::to_string(kStandardMultiplier);
-        if (field_ == kAddToList) texts_[field_] = "N";
+        if (field_ == kAddToList) texts_[field_] = add_proposal_;
         const FieldResult result = fld_edit(kForm[field_], texts_[field_]);
         texts_[field_] = result.text;
         return result.key;
@@ -199,18 +202,19 @@ private:
         return true;
     }
 
+    std::string_view add_proposal_;
     FieldBuffers texts_ = fld_alloc_buffers(kForm);
     int field_ = kCallLow;
 };
 
 }  // namespace
 
-std::optional<SeriesChoice> opt_ask_series(std::string_view ticker) {
+std::optional<SeriesChoice> opt_ask_series(std::string_view ticker, bool list_holds_options) {
     scr_print(kAddLabel);
     std::vector<int> months = choose_months();
     if (months.empty()) return std::nullopt;
 
-    SeriesForm form;
+    SeriesForm form(list_holds_options);
     if (const double close = opt_last_close(ticker, settings().market_date); close > 0) {
         form.propose(kCallLow, opt_propose_strikes(close, OptionType::Call));
         form.propose(kPutLow, opt_propose_strikes(close, OptionType::Put));

@@ -159,7 +159,8 @@ TEST_F(ListScreenTest, TheProposedSeriesReplacesTheList) {
         .press(Key::CtrlEnter)
         .then(shows_at(7, 59, "Mar     Y"))
         .then(shows_at(14, 59, "Oct     N"));
-    console.press(Key::Esc).then(shows_at(8, 73, "70")).then(shows_at(10, 73, "30")).type("\r\r\r\r\r\r");
+    console.press(Key::Esc).then(shows_at(8, 73, "70")).then(shows_at(10, 73, "30")).type("\r\r\r\r\r");
+    console.then(shows_at(16, 77, "Y")).type("n");
     console.then(shows_at(5, 2, "XYZCH   Mar    Call    40.00")).then([] {
         EXPECT_THAT(screen_row(18) + screen_row(19), Not(HasSubstr("XYZ")));
     });
@@ -190,7 +191,7 @@ TEST_F(ListScreenTest, ASeriesIsCheckedAndAdded) {
 TEST_F(ListScreenTest, HalfARangeThatWasPassedWithDownIsLeftOut) {
     console.type("xyz\r");
     start_march_series();
-    console.type("0").press(Key::Down, 2).type("45\r45\r\r\r");
+    console.type("0").press(Key::Down, 2).type("45\r45\r\r").then(shows_at(16, 77, "N")).type("\r");
     run();
     EXPECT_THAT(listed(), ElementsAre("XYZOI CP04500"));
 }
@@ -373,6 +374,21 @@ TEST_F(SampleListTest, TheRolloverOfAllListsLeavesSuchOptionsInEachList) {
     EXPECT_THAT(upco, ::testing::IsSupersetOf({"UPCAM AC06500", "UPCLM LC16500"}));
     EXPECT_EQ(downe.size(), kSampleOptions + 1);
     EXPECT_THAT(downe, ::testing::IsSupersetOf({"DWNML AP06000", "DWNMG AP03500", "DWNXG LP13500"}));
+}
+
+TEST_F(SampleListTest, EnterOnEveryFieldAddsASeriesToAListWithOptions) {
+    const std::vector<std::string> before = listed("UPCO");
+    const std::string may_45 = record_of("UPCO", "UPCEI");
+    console.type("upco\r").press(Key::CtrlEnter).press(Key::Enter, 8).press(Key::Esc);
+    console.type("\r\r\r\r\r").then(shows_at(16, 77, "Y")).type("\r");
+    run();
+
+    // Calls of 55.00 to 80.00 and puts of 45.00 to 70.00 in January, February and March.
+    const std::vector<std::string> options = listed("UPCO");
+    EXPECT_EQ(options.size(), kSampleOptions + 3);
+    EXPECT_THAT(options, ::testing::IsSupersetOf(before));
+    EXPECT_THAT(options, ::testing::IsSupersetOf({"UPCAP AC08000", "UPCBP BC08000", "UPCCP CC08000"}));
+    EXPECT_EQ(record_of("UPCO", "UPCEI"), may_45);
 }
 
 }  // namespace
