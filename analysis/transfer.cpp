@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/account.h"
 #include "analysis/position/leg.h"
 #include "pfstore/stops.h"
 
@@ -89,6 +90,31 @@ bool store_records(const Transfer& transfer, int number, OpenAccount& account) {
            pm_store_transaction(account.transactions, main.key, main.record);
 }
 
+bool charges_as(const Transfer& transfer, const Transfer& other) {
+    return transfer.commission_code == other.commission_code &&
+           transfer.commission_discount == other.commission_discount;
+}
+
+// What opening all the leg's contracts or shares costs by the transfer's commission. 0 for a trade of
+// nothing, as in the analysis.
+double opening_commission(const PositionLeg& leg, const Transfer& transfer) {
+    const double principal = pos_premium(leg);
+    if (principal <= 0.0) return 0.0;
+    return pos_trade_commission(leg, principal, leg.price, transfer.commission_code,
+                                transfer.commission_discount);
+}
+
+// The position at the rates of the account that receives it. One that charges as the analysed account keeps
+// the commissions that the analysis showed.
+Transfer charged_to(const Transfer& transfer, const AccountRec& account) {
+    Transfer charged = transfer;
+    charged.commission_code = account.commission_code;
+    charged.commission_discount = ana_account_discount(account);
+    if (charges_as(charged, transfer)) return charged;
+    for (PositionLeg& leg : charged.position.legs()) leg.commission = opening_commission(leg, charged);
+    return charged;
+}
+
 }  // namespace
 
 Transfer ana_make_transfer(const AnalysisState& state) {
@@ -117,7 +143,8 @@ StoreOutcome ana_store_position(const Transfer& transfer, std::string_view accou
     const std::optional<int> number = pm_next_free_number(file);
     if (!number) return file.failed() ? StoreOutcome::Failed : StoreOutcome::AccountFull;
 
-    const bool stored = file.all_or_nothing([&] { return store_records(transfer, *number, *account); });
+    const Transfer charged = charged_to(transfer, account->account);
+    const bool stored = file.all_or_nothing([&] { return store_records(charged, *number, *account); });
     return stored ? StoreOutcome::Stored : StoreOutcome::Failed;
 }
 

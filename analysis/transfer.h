@@ -15,7 +15,8 @@ struct Transfer {
     std::string strategy_code;
     DayNumber date = 0;
     bool on_index = false;
-    std::string commission_code;  // the analysed account's, by which the legs' commissions were computed
+    // By which the legs' commissions were computed: first the analysed account's.
+    std::string commission_code;
     float commission_discount = 0.0F;
 };
 
@@ -32,7 +33,8 @@ enum class StoreOutcome {
     Failed,       // after the file error window
 };
 
-// Stores one leg as a plain transaction and several as a strategy position: all records, or none.
+// Stores one leg as a plain transaction and several as a strategy position: all records, or none. Each leg
+// pays the commission of the account that receives it, for the contracts or shares that it stores.
 StoreOutcome ana_store_position(const Transfer& transfer, std::string_view account_code);
 
 }  // namespace zqr::analysis

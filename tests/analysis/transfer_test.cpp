@@ -1,12 +1,15 @@
 #include "analysis/transfer.h"
 
 #include "analysis/account.h"
+#include "analysis/position/leg.h"
+#include "analysis/position/situation.h"
 #include "analysis/screens/transfer_dialog.h"
 #include "lib/text/text.h"
 #include "pfstore/transaction.h"
 #include "tests/analysis/screen_fixture.h"
 #include "tests/support/file_fault.h"
 #include "tests/support/market_fixture.h"
+#include "tests/support/sample_data.h"
 
 namespace zqr::test {
 namespace {
@@ -136,10 +139,11 @@ TEST_F(PositionTransfer, EachAccountGetsItsOwnAnswerToTheShareDialog) {
 // The fixture's stock leg pays 40 on its 300 shares to buy; 20 and 10 cents a share are the code's own.
 TEST_F(PositionTransfer, OtherSharesAreSavedWithTheirOwnCommission) {
     add_commission("FLAT", 20, 0.1);
-    state.commission_code = "FLAT";
-    AccountRec second = standard_account();
-    second.code = "OTHER";
-    add_account(second);
+    AccountRec flat = standard_account();
+    flat.commission_code = state.commission_code = "FLAT";
+    add_account(flat);
+    flat.code = "OTHER";
+    add_account(flat);
 
     console.type("y\r\r").then(shows("Position saved to account: MAIN"));
     console.type("other\r400\r").then(shows("Position saved to account: OTHER")).type("\r");
@@ -149,6 +153,51 @@ TEST_F(PositionTransfer, OtherSharesAreSavedWithTheirOwnCommission) {
                                              "1000A BS XYZ 300x1 50 40 0 DD", testing::_, testing::_));
     EXPECT_THAT(records("OTHER"), ElementsAre("1000* PP SPREAD 1x1 19275 110 19385 DD",
                                               "1000A BS XYZ 400x1 50 60 0 DD", testing::_, testing::_));
+}
+
+// The sample's code STD charges an option trade 15.00 and 1.25 a contract, a stock trade 22.50 and 0.1 % from
+// 2,500 and 38.50 and 0.02 % from 20,000, and each trade at least 25.00. SMALL takes 25 % off; MAIN nothing.
+TEST_F(PositionTransfer, AnotherAccountPaysItsOwnCommission) {
+    load_sample();
+    ana_adopt_account(state, pm_open_account("SMALL").value().account);
+    state.ticker = "UPCO";
+    state.stock_price = 62.375;
+    const auto option = [](Side side, std::int16_t quantity, const char* code, double price) {
+        return PositionLeg{.side = side, .units = 100, .price = price, .quantity = quantity, .symbol = code};
+    };
+    state.position = {{{option(Side::Short, 2, "UPCAL", 3.0),
+                        option(Side::Short, 2, "UPCAM", 0.5625),
+                        option(Side::Long, 1, "UPCAK", 7.625),
+                        {.kind = LegKind::Stock,
+                         .units = 1,
+                         .price = 62.375,
+                         .quantity = 500,
+                         .extra_shares = 500,
+                         .symbol = "UPCO"}}},
+                      4};
+    const Situation situation = pos_situation(state);
+    for (PositionLeg& leg : state.position.legs()) leg.commission = pos_leg_cost(leg, situation).commission;
+
+    // 100 shares into SMALL, none into MAIN, then the 500 offered into MAIN.
+    console.type("y\r").then(shows("Total shares of stock to be purchased:   500")).type("100\r");
+    console.then(shows("Position saved to account: SMALL")).type("main\r0\r");
+    console.then(shows("Position saved to account: MAIN")).type("main\r\r");
+    console.then(shows("Position saved to account: MAIN")).type("\r");
+    ana_ask_to_save_position(state);
+
+    // SMALL: each option 25.00 less 25 %, and 100 shares (22.50 + 6.24) less 25 %.
+    EXPECT_THAT(
+        records("SMALL"),
+        ElementsAre("1000* PP SPREAD 1x1 6287.5 77.8031 6365.3 DD", "1000A BS UPCO 100x1 62.375 21.5531 0 FF",
+                    "1000B SE UPCAL 2x100 3 18.75 0 FF", "1000C SE UPCAM 2x100 0.5625 18.75 0 FF",
+                    "1000D BE UPCAK 1x100 7.625 18.75 0 FF"));
+    // MAIN: each option 25.00, and 500 shares 38.50 + 6.24 (44.7375 in single precision, a hair below).
+    EXPECT_THAT(records("MAIN"),
+                ElementsAre("1000* PP SPREAD 1x1 50 75 125 DD", "1000A SE UPCAL 2x100 3 25 0 FF",
+                            "1000B SE UPCAM 2x100 0.5625 25 0 FF", "1000C BE UPCAK 1x100 7.625 25 0 FF",
+                            "1001* PP SPREAD 1x1 31237.5 119.737 31357.2 DD",
+                            "1001A BS UPCO 500x1 62.375 44.7375 0 FF", "1001B SE UPCAL 2x100 3 25 0 FF",
+                            "1001C SE UPCAM 2x100 0.5625 25 0 FF", "1001D BE UPCAK 1x100 7.625 25 0 FF"));
 }
 
 // Shares saved into the analysed account change the holdings it is analysed with; shares elsewhere do not.
