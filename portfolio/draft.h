@@ -20,6 +20,9 @@ struct Draft {
     // It is new or has a new date: its prices are followed afresh from the entry price.
     bool restarts = false;
 
+    // What it trades changed since its fees were worked out: the quantity's step works them out again.
+    bool trade_changed = false;
+
     bool is_strategy() const { return key.suffix == KeySuffix::Header; }
 };
 

@@ -1,6 +1,7 @@
 #include "portfolio/entry_rules.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "lib/calendar/date_text.h"
 #include "lib/calendar/market_calendar.h"
@@ -81,9 +82,45 @@ Verdict accept_price(double price, Draft& draft) {
     return Verdict::Accepted;
 }
 
-void accept_fees(double fees, TransactionRecord& record) {
-    record.fees = std::max(fees, 0.0);
+// What the broker's fee depends on, besides the quantity.
+auto trade_terms(const TransactionRecord& record) {
+    return std::tie(record.issue, record.ticker, record.units, record.price);
+}
+
+// A fee typed over the computed one stays as long as the trade does.
+void accept_quantity(std::int16_t quantity, Draft& draft, const AccountRec& account) {
+    TransactionRecord& record = draft.record;
+    if (quantity == record.quantity && !draft.trade_changed) return;
+    record.quantity = quantity;
+    record.fees = commission(record, account);
+    draft.trade_changed = false;
+}
+
+// A fee passed through stays as stored, also one with more digits than the field shows.
+void accept_fees(const FieldResult& input, TransactionRecord& record) {
+    if (input.text != field_content(EntryField::Fees, record).text) record.fees = std::max(input.value, 0.0);
     record.cost = principal(record) + (record.kind == TransactionKind::Sell ? -record.fees : record.fees);
+}
+
+Verdict store_input(EntryField field, const FieldResult& input, Draft& draft, const AccountRec& account) {
+    TransactionRecord& record = draft.record;
+    const char letter = txt_first(input.text);
+    switch (field) {
+    case EntryField::Date: return accept_date(input.text, draft);
+    case EntryField::Kind: accept_kind(TransactionKind{letter}, draft); break;
+    case EntryField::Issue:
+        record.issue = SecurityType{letter};
+        record.stop_type = StopType::Variable;
+        break;
+    case EntryField::StopType: accept_stop_type(letter, record); break;
+    case EntryField::Ticker: return accept_ticker(input.text, record);
+    case EntryField::Price: return accept_price(input.value, draft);
+    case EntryField::Quantity: accept_quantity(saturate<std::int16_t>(input.value), draft, account); break;
+    case EntryField::Fees: accept_fees(input, record); break;
+    case EntryField::Stop: record.stop = input.value; break;
+    default: break;
+    }
+    return Verdict::Accepted;
 }
 
 }  // namespace
@@ -133,27 +170,10 @@ FieldResult field_content(EntryField field, const TransactionRecord& record) {
 }
 
 Verdict accept_field(EntryField field, const FieldResult& input, Draft& draft, const AccountRec& account) {
-    TransactionRecord& record = draft.record;
-    const char letter = txt_first(input.text);
-    switch (field) {
-    case EntryField::Date: return accept_date(input.text, draft);
-    case EntryField::Kind: accept_kind(TransactionKind{letter}, draft); break;
-    case EntryField::Issue:
-        record.issue = SecurityType{letter};
-        record.stop_type = StopType::Variable;
-        break;
-    case EntryField::StopType: accept_stop_type(letter, record); break;
-    case EntryField::Ticker: return accept_ticker(input.text, record);
-    case EntryField::Price: return accept_price(input.value, draft);
-    case EntryField::Quantity:
-        record.quantity = saturate<std::int16_t>(input.value);
-        record.fees = commission(record, account);
-        break;
-    case EntryField::Fees: accept_fees(input.value, record); break;
-    case EntryField::Stop: record.stop = input.value; break;
-    default: break;
-    }
-    return Verdict::Accepted;
+    const TransactionRecord before = draft.record;
+    const Verdict verdict = store_input(field, input, draft, account);
+    if (trade_terms(draft.record) != trade_terms(before)) draft.trade_changed = true;
+    return verdict;
 }
 
 bool look_up_ticker(TransactionRecord& record) {

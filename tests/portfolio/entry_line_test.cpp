@@ -147,6 +147,22 @@ TEST_F(EntryLineTest, ACorrectedPriceIsFollowedAfreshFromTheDate) {
     EXPECT_EQ(record.action, "S ");
 }
 
+// The broker charged 10 where the account's schedule says 25.
+TEST_F(EntryLineTest, ATypedFeeStaysUntilTheQuantityOrThePriceIsCorrected) {
+    enter_all("\r\rBSVXYZ\r50\r100\r10\r");
+    portfolio::pm_update_account("MAIN");
+    const TransactionRecord typed = stored("1000");
+    ASSERT_EQ(typed.fees, 10);
+    ASSERT_EQ(typed.cost, 5010);
+
+    enter_all("1000\r\r\r\r\r");
+    EXPECT_EQ(stored("1000"), typed);
+
+    enter_all("1000\r\r50.5\r\r\r");
+    EXPECT_EQ(stored("1000").fees, 25);
+    EXPECT_EQ(stored("1000").cost, 5075);
+}
+
 // Bought a week ago with a trend-line stop and updated today, when the lower line has risen from 45 to 46.
 TEST_F(EntryLineTest, APassedThroughDateChangesNothing) {
     ASSERT_TRUE(tkr_write_trend_lines(
