@@ -90,7 +90,7 @@ StrategyVerdict accept_ticker(const std::string& ticker, int index, Draft& draft
     StrategyVerdict verdict;
     if (!look_up_ticker(leg)) verdict.notices.push_back(Help::OptionNotListed);
     if (ticker == before.ticker) {
-        leg.units = before.units;  // until the price is accepted
+        leg.units = before.units;  // passed through, it keeps what was typed
     } else {
         leg.reset_prices();
     }
@@ -110,16 +110,6 @@ StrategyVerdict accept_price(double price, TransactionRecord& record) {
         record.reset_prices();
     }
     return {};
-}
-
-// An option that is in no list keeps its units, since only the user knows them.
-StrategyVerdict accept_leg_price(double price, TransactionRecord& leg) {
-    StrategyVerdict verdict = accept_price(price, leg);
-    if (verdict.accepted && is_option(leg.issue)) {
-        const OptionInfoRec info = pm_read_option_info(leg.ticker);
-        if (info.listed) leg.units = info.option.multiplier;
-    }
-    return verdict;
 }
 
 // The legs may have changed without the first one's ticker being passed.
@@ -146,7 +136,7 @@ StrategyVerdict store_input(StrategyPlace place, const FieldResult& input, Draft
     case Field::Issue: accept_issue(SecurityType{letter}, leg); break;
     case Field::Ticker: return accept_ticker(input.text, place.leg, draft);
     case Field::Quantity: leg.quantity = saturate<std::int16_t>(input.value); break;
-    case Field::Price: return accept_leg_price(input.value, leg);
+    case Field::Price: return accept_price(input.value, leg);
     case Field::Units: leg.units = saturate<std::int16_t>(input.value); break;
     case Field::Type: return accept_type(draft);
     case Field::UnderlyingPrice: return accept_price(input.value, draft.strategy.underlying);

@@ -170,9 +170,17 @@ TEST_F(StrategyWindowTest, LeftFromTheDateStoresNoUnderlyingWithoutAPrice) {
     EXPECT_THAT(stored_keys(), ElementsAre("1000*", "1000A", "1000B"));
 }
 
-TEST_F(StrategyWindowTest, OnlyAListedOptionTakesItsUnitsAnewWithItsPrice) {
+// Units typed for a listed option and for one missing from its list stay until the leg is given another
+// option, which brings its own.
+TEST_F(StrategyWindowTest, TypedUnitsStayUntilTheLegGetsAnotherTicker) {
     enter().type("\r\rPVBEXYZDJ\r1\r2\r150").type("BEXYZDZ\r").press(Key::Esc).type("1\r2\r150\r\r");
     console.type("1000\r\r").type("\r\r\r\r\r\r").type("\r\r\r").press(Key::Esc).type("\r\r\r\r\r");
+    leave();
+    EXPECT_EQ(stored("1000A").units, 150);
+    EXPECT_EQ(stored("1000B").units, 150);
+
+    enter().type("1000\r\r\r\rXYZDK\r\r\r").then(shows("1.) B E XYZDK    1     2          100"));
+    console.type("\r").press(Key::Down, 3);
     leave();
     EXPECT_EQ(stored("1000A").units, 100);
     EXPECT_EQ(stored("1000B").units, 150);
