@@ -90,7 +90,10 @@ StrategyVerdict accept_ticker(const std::string& ticker, int index, Draft& draft
     StrategyVerdict verdict;
     if (!look_up_ticker(leg)) verdict.notices.push_back(Help::OptionNotListed);
     if (ticker == before.ticker) {
-        leg.units = before.units;  // passed through, it keeps what was typed
+        // Passed through, it keeps what was typed and the price types that its last update found.
+        leg.units = before.units;
+        leg.storage_type = before.storage_type;
+        leg.display_type = before.display_type;
     } else {
         leg.reset_prices();
     }
