@@ -301,10 +301,10 @@ StrategyVerdict accept_field(StrategyPlace place, const FieldResult& input, Draf
     // holds or what it is worth: it is followed afresh.
     if (entries(leg) != entries(before)) draft.restarts = true;
     // Down leaves a leg from any field, so each of them must leave its fees right. A leg that is only passed
-    // through keeps the day up to which its price was followed.
-    if (place.field != Field::Kind && !first_missing_field(leg)) {
+    // through keeps its fees and the day up to which its price was followed.
+    if (place.field != Field::Kind && !first_missing_field(leg) && entries(leg) != entries(before)) {
         leg.fees = commission(leg, account);
-        if (entries(leg) != entries(before)) leg.date = leg.last_update = draft.record.date;
+        leg.date = leg.last_update = draft.record.date;
     }
     return verdict;
 }
