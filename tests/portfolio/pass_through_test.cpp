@@ -81,10 +81,13 @@ class PassThroughTest : public PortfolioTest {
 protected:
     PassThroughTest() {
         add_level_trend_lines(48, 60);
-        add_ticker({.symbol = "IDX", .kind = TickerKind::Index, .root = "", .closes = std::vector(30, 480.0)});
-        add_quotes("XYZ", kMarketDate,
-                   {quote("XYZ", 4, OptionType::Call, 50, 3, 3.25), quote("XYZ", 4, OptionType::Call, 55, 1, 1.125),
-                    quote("XYZ", 4, OptionType::Put, 45, 0.5, 0.625), quote("XYZ", 4, OptionType::Put, 50, 2.5, 2.75)});
+        add_ticker(
+            {.symbol = "IDX", .kind = TickerKind::Index, .root = "", .closes = std::vector(30, 480.0)});
+        add_quotes(
+            "XYZ", kMarketDate,
+            {quote("XYZ", 4, OptionType::Call, 50, 3, 3.25), quote("XYZ", 4, OptionType::Call, 55, 1, 1.125),
+             quote("XYZ", 4, OptionType::Put, 45, 0.5, 0.625),
+             quote("XYZ", 4, OptionType::Put, 50, 2.5, 2.75)});
     }
 
     // The account's records file, one record of 108 bytes to a line of hex digits, so that a failure shows
