@@ -297,12 +297,14 @@ StrategyVerdict accept_field(StrategyPlace place, const FieldResult& input, Draf
     StrategyVerdict verdict = store_input(place, input, draft);
     if (!place.on_leg()) return verdict;
 
+    // A leg that is only passed through keeps its fees and the day up to which its price was followed.
+    if (entries(leg) == entries(before)) return verdict;
+
     // A leg added, or given another kind, issue, ticker, quantity, units or price, changes what the position
     // holds or what it is worth: it is followed afresh.
-    if (entries(leg) != entries(before)) draft.restarts = true;
-    // Down leaves a leg from any field, so each of them must leave its fees right. A leg that is only passed
-    // through keeps its fees and the day up to which its price was followed.
-    if (place.field != Field::Kind && !first_missing_field(leg) && entries(leg) != entries(before)) {
+    draft.restarts = true;
+    // Down leaves a leg from any field, so each of them must leave its fees right.
+    if (place.field != Field::Kind && !first_missing_field(leg)) {
         leg.fees = commission(leg, account);
         leg.date = leg.last_update = draft.record.date;
     }
