@@ -95,13 +95,15 @@ bool charges_as(const Transfer& transfer, const Transfer& other) {
            transfer.commission_discount == other.commission_discount;
 }
 
-// What opening all the leg's contracts or shares costs by the transfer's commission. 0 for a trade of
-// nothing, as in the analysis.
-double opening_commission(const PositionLeg& leg, const Transfer& transfer) {
-    const double principal = pos_premium(leg);
-    if (principal <= 0.0) return 0.0;
-    return pos_trade_commission(leg, principal, leg.price, transfer.commission_code,
+// What trading all the leg's contracts or shares costs by the transfer's commission.
+double full_commission(const PositionLeg& leg, const Transfer& transfer) {
+    return pos_trade_commission(leg, pos_premium(leg), leg.price, transfer.commission_code,
                                 transfer.commission_discount);
+}
+
+// The same, but 0 for a trade of nothing, as in the analysis.
+double opening_commission(const PositionLeg& leg, const Transfer& transfer) {
+    return pos_premium(leg) > 0.0 ? full_commission(leg, transfer) : 0.0;
 }
 
 // The position at the rates of the account that receives it. One that charges as the analysed account keeps
@@ -126,10 +128,7 @@ void ana_limit_transfer_shares(Transfer& transfer, std::int16_t shares) {
     PositionLeg& stock = transfer.position.legs().back();
     const bool other_shares = shares != stock.extra_shares;
     stock.quantity = shares;
-    if (shares > 0 && other_shares) {
-        stock.commission = pos_trade_commission(stock, pos_premium(stock), stock.price,
-                                                transfer.commission_code, transfer.commission_discount);
-    }
+    if (shares > 0 && other_shares) stock.commission = full_commission(stock, transfer);
     if (shares > 0) return;
     --transfer.position.leg_count;
     transfer.strategy_code.clear();
