@@ -1,5 +1,6 @@
 #include "pfstore/option_info.h"
 
+#include "optmodel/expiration.h"
 #include "optmodel/option_price_file.h"
 #include "pfstore/stops.h"
 
@@ -42,6 +43,15 @@ OptionInfoRec pm_read_option_info(std::string_view code) {
             .display_type = underlying.display_type,
             .listed = option.has_value(),
             .option = option.value_or(OptionListRecord{.code = std::string(code)})};
+}
+
+std::optional<DayNumber> pm_option_expiry(const OptionInfoRec& info, DayNumber held_from) {
+    if (!info.listed) return std::nullopt;
+    const int month = info.option.key.month;
+    const DayNumber expiry = opt_years_to_expiry(month, held_from).day;
+    if (expiry >= held_from) return expiry;
+    // Held from a day of its own month after it expired: the month is next year's.
+    return opt_years_to_expiry(month, day_from_date(1, 1, day_to_date(held_from).year + 1)).day;
 }
 
 }  // namespace zqr

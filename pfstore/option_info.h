@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "lib/calendar/day_number.h"
 #include "lib/prices/price_file.h"
 #include "optmodel/option_list.h"
 
@@ -28,5 +29,10 @@ std::string pm_option_price_path(std::string_view code);
 std::optional<std::string> pm_option_underlying(std::string_view code);
 
 OptionInfoRec pm_read_option_info(std::string_view code);
+
+// The expiry of a listed option held from a day on: its month's first expiration from that day. The list
+// keeps no year, and the listing date of a rolled option is older than the month that it holds now.
+// Nothing for an option that is not listed.
+std::optional<DayNumber> pm_option_expiry(const OptionInfoRec& info, DayNumber held_from);
 
 }  // namespace zqr
