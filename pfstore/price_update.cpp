@@ -103,6 +103,9 @@ void pm_update_option_prices(TransactionRecord& record, int days, const UpdatePr
         return;
     }
 
+    // A code may be quoted after its option expired, when a later series gives it again. A position held
+    // past the expiry was last updated then. One that is no longer listed has no expiry to go by.
+    const std::optional<DayNumber> expiry = pm_option_expiry(info, record.date);
     for (const DayNumber day : trading_days(record.last_update, days)) {
         const auto quote = opt_lookup_day_prices(path, day, record.ticker);
         if (!quote) {
@@ -113,7 +116,7 @@ void pm_update_option_prices(TransactionRecord& record, int days, const UpdatePr
         // The price at which the position could be closed: a sold option is bought back at the ask, and
         // one bought or held is sold at the bid.
         record.move_to(record.kind == TransactionKind::Sell ? quote->ask : quote->bid);
-        record.last_update = day;
+        record.last_update = expiry ? std::min(*expiry, day) : day;
     }
 }
 

@@ -1,7 +1,9 @@
 #include "pfstore/price_update.h"
 
+#include <array>
 #include <vector>
 
+#include "lib/calendar/day_number.h"
 #include "lib/files/error_log.h"
 #include "lib/settings/settings.h"
 #include "pfstore/option_info.h"
@@ -15,15 +17,19 @@ namespace {
 
 constexpr DayNumber kFriday = kMarketDate - 5, kMonday = kMarketDate - 2, kTuesday = kMarketDate - 1;
 
-TransactionRecord opened_on_friday(char kind, char issue, std::string ticker, double price) {
-    TransactionRecord record{.date = kFriday,
+TransactionRecord opened_on(DayNumber day, char kind, char issue, std::string ticker, double price) {
+    TransactionRecord record{.date = day,
                              .kind = TransactionKind{kind},
                              .issue = SecurityType{issue},
                              .ticker = std::move(ticker),
                              .price = price,
-                             .last_update = kFriday};
+                             .last_update = day};
     record.reset_prices();
     return record;
+}
+
+TransactionRecord opened_on_friday(char kind, char issue, std::string ticker, double price) {
+    return opened_on(kFriday, kind, issue, std::move(ticker), price);
 }
 
 // Current, high, low and the last update day.
@@ -137,6 +143,77 @@ TEST_F(PriceUpdateTest, StrategyStoresItsPartsAndPassesOverOneThatFails) {
     EXPECT_THAT(strategy.legs[1], has_prices(3.25, 4.25, 2.25, kMarketDate));
     EXPECT_THAT(strategy.underlying, has_prices(50, 50, 49, kMarketDate));
     EXPECT_THAT(file_bytes(kErrorLogName), HasSubstr("DO_ABC.DAT 03/15/95 file not found"));
+}
+
+// The February options expired on Friday the 17th. Their codes are quoted again afterwards, as when a later
+// series gives them: XYZBJ is listed as the February 50 call, XYZBK is not listed, and XYZCJ, the March 50
+// call, expires two days after the market date.
+class ExpiredOptionTest : public PriceUpdateTest {
+protected:
+    static constexpr DayNumber kOpened = kMarketDate - 33, kExpiry = kMarketDate - 26;
+    static constexpr DayNumber kAfterTheHoliday = kMarketDate - 22;
+
+    void SetUp() override {
+        PriceUpdateTest::SetUp();
+        ASSERT_EQ(
+            std::tuple(day_from_date(10, 2, 1995), day_from_date(17, 2, 1995), day_from_date(21, 2, 1995)),
+            std::tuple(kOpened, kExpiry, kAfterTheHoliday));
+        add_ticker();
+        list_options("XYZ", {quote("XYZ", 2, OptionType::Call, 50), quote("XYZ", 3, OptionType::Call, 50)});
+        for (const auto& [day, bid] : {std::pair<DayNumber, double>{kOpened, 2},
+                                       {kExpiry, 1},
+                                       {kAfterTheHoliday, 1.5},
+                                       {kFriday, 4},
+                                       {kMarketDate, 3}}) {
+            add_quotes("XYZ", day,
+                       {quote("XYZ", 2, OptionType::Call, 50, bid, bid + 0.25),
+                        quote("XYZ", 2, OptionType::Call, 55, bid, bid + 0.25),
+                        quote("XYZ", 3, OptionType::Call, 50, bid, bid + 0.25)});
+        }
+    }
+};
+
+TEST_F(ExpiredOptionTest, OptionHeldPastItsExpiryWasLastUpdatedThen) {
+    struct Case {
+        std::string_view why;
+        std::string code;
+        DayNumber opened;
+        double low;
+        DayNumber last_update;
+    };
+    const std::array cases{
+        Case{"held past its expiry", "XYZBJ", kOpened, 1, kExpiry},
+        Case{"opened after it, so next year's", "XYZBJ", kAfterTheHoliday, 1.5, kMarketDate},
+        Case{"not listed", "XYZBK", kOpened, 1, kMarketDate},
+        Case{"expiring after the market date", "XYZCJ", kOpened, 1, kMarketDate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const TransactionRecord once = updated(opened_on(c.opened, 'B', 'E', c.code, 2.5));
+        EXPECT_THAT(once, has_prices(3, 4, c.low, c.last_update));
+        EXPECT_EQ(updated(once), once);
+    }
+
+    // As an update that went on past the expiry left it.
+    TransactionRecord stored = opened_on(kOpened, 'B', 'E', "XYZBJ", 2.5);
+    stored.current = stored.high = 4;
+    stored.low = 1;
+    stored.last_update = kFriday;
+    EXPECT_THAT(updated(stored), has_prices(3, 4, 1, kExpiry));
+}
+
+// The legs of a strategy are updated as single options, and the position as a whole up to the market date.
+TEST_F(ExpiredOptionTest, StrategyLegHeldPastItsExpiryWasLastUpdatedThen) {
+    ASSERT_TRUE(pm_store_strategy_legs(
+        file, 1000,
+        {.legs = {opened_on(kOpened, 'B', 'E', "XYZBJ", 2.5), opened_on(kOpened, 'S', 'E', "XYZCJ", 2.5)},
+         .underlying = opened_on(kOpened, 'B', 'S', "XYZ", 49)}));
+    EXPECT_EQ(updated({.number = 1000, .kind = TransactionKind::Position}).last_update, kMarketDate);
+
+    const StrategyLegs strategy = pm_read_strategy_legs(file, 1000).value();
+    EXPECT_THAT(strategy.legs[0], has_prices(3, 4, 1, kExpiry));
+    EXPECT_THAT(strategy.legs[1], has_prices(3.25, 4.25, 1.25, kMarketDate));
+    EXPECT_THAT(strategy.underlying, has_prices(50, 50, 49, kMarketDate));
 }
 
 TEST_F(PriceUpdateTest, InactiveAndUnknownTickersKeepTheirPrices) {
