@@ -38,6 +38,12 @@ bool CountedList::code_is_taken(const OptionListRecord& option) {
     return holder && holder->key != option.key;
 }
 
+bool CountedList::holds(const OptionSortKey& key) {
+    // An empty list is not searched, since a search gives an empty key order its first page: the list's key
+    // orders then take their pages in the order in which they get their first options.
+    return count_ > 0 && file_.get(opt_sort_key_text(key), kBySortKey).has_value();
+}
+
 bool CountedList::remove(const OptionListRecord& option) {
     if (!opt_delete_option(file_, option)) return false;
     --count_;

@@ -26,6 +26,8 @@ public:
     // Whether an option of another month, type or strike has the option's code: storing the option would take
     // that one away.
     bool code_is_taken(const OptionListRecord& option);
+    // Whether an option of the key's month, type and strike is listed.
+    bool holds(const OptionSortKey& key);
     [[nodiscard]] bool remove(const OptionListRecord& option);
 
     [[nodiscard]] bool all_or_nothing(const std::function<bool()>& work);

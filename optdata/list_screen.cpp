@@ -29,14 +29,16 @@ class SeriesStore {
 public:
     explicit SeriesStore(std::vector<OptionListRecord> options) : options_(std::move(options)) {}
 
-    // Stores the options until the list is full, and lets them run through the list area. An option whose
-    // code belongs to another listed option is left out, so that the listed one keeps its record. False after
-    // a failed write.
+    // Stores the options until the list is full, and lets them run through the list area. An option that is
+    // listed already, by month, type and strike, stays as it is: its code, multiplier, status and listing
+    // date are the user's. An option whose code belongs to another listed option is left out, so that the
+    // listed one keeps its record. False after a failed write.
     bool store(CountedList& list) {
         int row = kListArea.top;
         left_out_ = 0;
         for (const OptionListRecord& option : options_) {
             if (list.is_full()) break;
+            if (list.holds(option.key)) continue;
             if (list.code_is_taken(option)) {
                 ++left_out_;
                 continue;

@@ -1,5 +1,7 @@
 #include "optdata/list_screen.h"
 
+#include <map>
+
 #include "lib/calendar/market_calendar.h"
 #include "optdata/list_files.h"
 #include "optdata/rollover_dialog.h"
@@ -326,6 +328,26 @@ protected:
         const std::optional<IdxRecord> record = list.get(code, kByOptionCode);
         return record ? as_text(record->bytes()) : "";
     }
+
+    // Every record's bytes by its sort key.
+    static std::map<std::string, std::string> records(std::string_view ticker) {
+        IndexedFile list = opt_open_list(opt_list_name(ticker)).value();
+        std::map<std::string, std::string> by_key;
+        for (auto entry = list.first(); entry; entry = list.next()) {
+            by_key[entry->key] = as_text(entry->record.bytes());
+        }
+        return by_key;
+    }
+
+    // An inactive call of UPCO's for 10 shares, as it may have been typed.
+    static void list_upco_call(std::string_view code, int month, int strike, std::string_view listing_date) {
+        IndexedFile list = opt_open_list(opt_list_name("UPCO")).value();
+        ASSERT_TRUE(opt_store_option(list, {.code = std::string(code),
+                                            .key = {month, Call, strike * 100},
+                                            .multiplier = 10,
+                                            .status = OptionStatus::Inactive,
+                                            .listing_date = std::string(listing_date)}));
+    }
 };
 
 TEST_F(SampleListTest, ASeriesLeavesOutTheOptionsWhoseCodesAreListed) {
@@ -344,6 +366,23 @@ TEST_F(SampleListTest, ASeriesLeavesOutTheOptionsWhoseCodesAreListed) {
                                                   "UPCFA FC10500", "UPCFJ FC15000"}));
     EXPECT_EQ(record_of("UPCO", "UPCFL"), "UPCFLJunCall 62.5010\0\0AFC0625012/30/26"s + std::string(8, '\0'));
     EXPECT_EQ(record_of("UPCO", "UPCFK").substr(0, 23), "UPCFKJunCall 55.00100\0A"s);
+}
+
+TEST_F(SampleListTest, ASeriesLeavesTheOptionsListedAlreadyAsTheyAre) {
+    list_upco_call("UPCFM", 6, 65, "12/03/26");  // under the series' own code
+    std::map<std::string, std::string> expected = records("UPCO");
+    console.type("upco\rupcfz\r\r\r85\r10\ri");  // under a code of its own, where the series has UPCFQ
+    add_june_calls("65", "90");
+    console.then([] { EXPECT_THAT(screen_row(21), Not(HasSubstr("left out"))); });
+    run();
+
+    expected["FC07000"] = "UPCFNJunCall 70.00100\0AFC0700012/30/26"s + std::string(8, '\0');
+    expected["FC07500"] = "UPCFOJunCall 75.00100\0AFC0750012/30/26"s + std::string(8, '\0');
+    expected["FC08000"] = "UPCFPJunCall 80.00100\0AFC0800012/30/26"s + std::string(8, '\0');
+    expected["FC08500"] = "UPCFZJunCall 85.0010\0\0IFC0850012/30/26"s + std::string(8, '\0');
+    expected["FC09000"] = "UPCFRJunCall 90.00100\0AFC0900012/30/26"s + std::string(8, '\0');
+    EXPECT_THAT(records("UPCO"), ::testing::ContainerEq(expected));
+    EXPECT_THAT(listed("UPCO"), ::testing::IsSupersetOf({"UPCFM FC06500", "UPCFZ FC08500"}));
 }
 
 TEST_F(SampleListTest, ARolloverLeavesAnOptionWhoseNewCodeIsListed) {
