@@ -370,8 +370,9 @@ TEST_F(SampleListTest, ASeriesLeavesOutTheOptionsWhoseCodesAreListed) {
 
 TEST_F(SampleListTest, ASeriesLeavesTheOptionsListedAlreadyAsTheyAre) {
     list_upco_call("UPCFM", 6, 65, "12/03/26");  // under the series' own code
+    list_upco_call("UPCFQ", 6, 185, "12/03/26");
     std::map<std::string, std::string> expected = records("UPCO");
-    console.type("upco\rupcfz\r\r\r85\r10\ri");  // under a code of its own, where the series has UPCFQ
+    console.type("upco\rupcfz\r\r\r85\r10\ri");  // under a code of its own: the series' is the 185.00's
     add_june_calls("65", "90");
     console.then([] { EXPECT_THAT(screen_row(21), Not(HasSubstr("left out"))); });
     run();
