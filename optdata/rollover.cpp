@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "optdata/months.h"
@@ -26,6 +27,16 @@ std::map<std::string, OptionSortKey> staying_keys(std::span<const OptionListReco
     std::map<std::string, OptionSortKey> keys;
     for (const OptionListRecord& option : options) {
         if (option.key.month != expired_month) keys.emplace(option.code, option.key);
+    }
+    return keys;
+}
+
+// The months, types and strikes of the options that keep their month.
+std::set<OptionSortKey> staying_options(std::span<const OptionListRecord> options,
+                                        std::optional<int> expired_month) {
+    std::set<OptionSortKey> keys;
+    for (const OptionListRecord& option : options) {
+        if (option.key.month != expired_month) keys.insert(option.key);
     }
     return keys;
 }
@@ -56,19 +67,22 @@ RolledOptions opt_roll_options(std::vector<OptionListRecord> options, std::optio
                                int shift) {
     std::ranges::stable_sort(options, {}, &OptionListRecord::code);
     const std::map<std::string, OptionSortKey> staying = staying_keys(options, expired_month);
+    const std::set<OptionSortKey> listed = staying_options(options, expired_month);
     RolledOptions rolled;
     for (OptionListRecord& option : options) {
-        if (option.key.month != expired_month) continue;
-        OptionListRecord moved = moved_to_month(option, opt_month_after(option.key.month, shift));
-        // One of the same month, type and strike is the same option.
-        const auto holder = staying.find(moved.code);
-        if (holder != staying.end() && holder->second != moved.key) {
-            ++rolled.not_rolled;
-        } else {
-            option = std::move(moved);
+        if (option.key.month == expired_month) {
+            OptionListRecord moved = moved_to_month(option, opt_month_after(option.key.month, shift));
+            // One of the same month, type and strike is the same option: the expired one goes into it, which
+            // keeps its code, multiplier, status and listing date.
+            if (listed.contains(moved.key)) continue;
+            if (staying.contains(moved.code)) {
+                ++rolled.not_rolled;
+            } else {
+                option = std::move(moved);
+            }
         }
+        rolled.options.push_back(std::move(option));
     }
-    rolled.options = std::move(options);
     return rolled;
 }
 

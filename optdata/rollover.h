@@ -28,7 +28,8 @@ struct RolledOptions {
 };
 
 // All the options, those of the expired month, if any, moved on by some months. An expired option whose new
-// code belongs to an option of another month, type or strike would take that one's place, so it stays.
+// month lists its type and strike already goes into that option, which stays as it is. One whose new code
+// belongs to an option of another month, type or strike would take that one's place, so it stays.
 RolledOptions opt_roll_options(std::vector<OptionListRecord> options, std::optional<int> expired_month,
                                int shift);
 

@@ -386,6 +386,25 @@ TEST_F(SampleListTest, ASeriesLeavesTheOptionsListedAlreadyAsTheyAre) {
     EXPECT_THAT(listed("UPCO"), ::testing::IsSupersetOf({"UPCFM FC06500", "UPCFZ FC08500"}));
 }
 
+TEST_F(SampleListTest, ARolloverMergesAnExpiredOptionIntoTheListedOneAsItIs) {
+    list_upco_call("UPCAK", 1, 55, "12/03/26");
+    list_upco_call("UPCAZ", 1, 85, "12/03/26");  // under a code of its own: the rollover's is the 185.00's
+    list_upco_call("UPCAQ", 1, 185, "12/03/26");
+    list_options("UPCO",
+                 {quote("UPC", 12, Call, 55), quote("UPC", 12, Call, 80), quote("UPC", 12, Call, 85)});
+    std::map<std::string, std::string> expected = records("UPCO");
+    console.type("upco\r").then(shows("Your Dec option tickers have expired.")).type("jan").type("n");
+    console.then([] { EXPECT_THAT(screen_row(21), Not(HasSubstr("not rolled"))); });
+    run();
+
+    // The December 55.00 and 85.00 calls have gone into the January ones; the 80.00 call had none.
+    for (const char* key : {"LC05500", "LC08000", "LC08500"}) expected.erase(key);
+    expected["AC08000"] = "UPCAPJanCall 80.00100\0AAC0800003/01/95"s + std::string(8, '\0');
+    EXPECT_THAT(records("UPCO"), ::testing::ContainerEq(expected));
+    EXPECT_EQ(record_of("UPCO", "UPCAK"), "UPCAKJanCall 55.0010\0\0IAC0550012/03/26"s + std::string(8, '\0'));
+    EXPECT_THAT(listed("UPCO"), ::testing::IsSupersetOf({"UPCAZ AC08500", "UPCAP AC08000"}));
+}
+
 TEST_F(SampleListTest, ARolloverLeavesAnOptionWhoseNewCodeIsListed) {
     list_options("UPCO", {quote("UPC", 12, Call, 60), quote("UPC", 12, Call, 165)});
     const std::string january_65 = record_of("UPCO", "UPCAM"), december_165 = record_of("UPCO", "UPCLM");
