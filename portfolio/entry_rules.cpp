@@ -5,6 +5,7 @@
 
 #include "lib/calendar/date_text.h"
 #include "lib/calendar/market_calendar.h"
+#include "lib/text/number_text.h"
 #include "lib/text/text.h"
 #include "pfstore/option_info.h"
 #include "pfstore/stops.h"
@@ -87,12 +88,14 @@ auto trade_terms(const TransactionRecord& record) {
     return std::tie(record.issue, record.ticker, record.units, record.price);
 }
 
-// A fee typed over the computed one stays as long as the trade does.
+// A fee typed over the computed one stays as long as the trade does. The fee proposed is the one that its
+// field shows, to the cent: the broker's schedule may give a fraction of a cent, or a float's last digits.
 void accept_quantity(std::int16_t quantity, Draft& draft, const AccountRec& account) {
     TransactionRecord& record = draft.record;
     if (quantity == record.quantity && !draft.trade_changed) return;
     record.quantity = quantity;
     record.fees = commission(record, account);
+    record.fees = txt_to_double(field_content(EntryField::Fees, record).text);
     draft.trade_changed = false;
 }
 

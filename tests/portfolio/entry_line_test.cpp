@@ -1,4 +1,7 @@
+#include <cstdlib>
+
 #include "lib/settings/settings.h"
+#include "lib/text/text.h"
 #include "pfstore/last_selection.h"
 #include "portfolio/account_update.h"
 #include "tests/portfolio/portfolio_fixture.h"
@@ -161,6 +164,38 @@ TEST_F(EntryLineTest, ATypedFeeStaysUntilTheQuantityOrThePriceIsCorrected) {
     enter_all("1000\r\r50.5\r\r\r");
     EXPECT_EQ(stored("1000").fees, 25);
     EXPECT_EQ(stored("1000").cost, 5075);
+}
+
+// A broker's fee can come out at a fraction of a cent, or hold the rest of single precision: 34.50 less 25 %
+// is 25.875, and 41.10 is 41.099998... as a float. The fee is what the field shows, new or worked out again.
+TEST_F(EntryLineTest, AProposedFeeIsStoredAsItsFieldShowsIt) {
+    add_commission("HALF", 34.5);
+    add_commission("TENTH", 41.1);
+    add_account({.code = "DISC", .name = "Discount account", .commission_code = "HALF", .discount = 0.25});
+    add_account({.code = "FLT", .name = "Float account", .commission_code = "TENTH"});
+    const struct {
+        const char* account;
+        const char* keys;  // up to the fees
+        const char* shown;
+        double principal;
+    } cases[] = {
+        {"DISC", "\r\rBSVXYZ\r60\r200\r", "25.88", 12000},
+        {"FLT", "\r\rSSVXYZ\r62\r300\r", "41.10", 18600},
+        {"DISC", "1000\r\r\r150\r", "25.88", 9000},  // a corrected quantity
+        {"FLT", "1000\r\r61\r\r", "41.10", 18300},   // a corrected price
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        std::string shown;
+        console.type(c.account + "\r"s).type(c.keys).then(shows("Fees/Commissions:"));
+        console.then([&] { shown = txt_trim(screen_at(21, 48, 7)); }).type("\r");
+        leave();
+        const TransactionRecord record = stored("1000", c.account);
+        const double fees = std::strtod(c.shown, nullptr);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(record.fees, fees);
+        EXPECT_EQ(record.cost, c.principal + (record.kind == TransactionKind::Sell ? -fees : fees));
+    }
 }
 
 // Bought a week ago with a trend-line stop and updated today, when the lower line has risen from 45 to 46.
