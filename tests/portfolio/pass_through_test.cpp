@@ -83,6 +83,12 @@ protected:
         add_level_trend_lines(48, 60);
         add_ticker(
             {.symbol = "IDX", .kind = TickerKind::Index, .root = "", .closes = std::vector(30, 480.0)});
+        add_ticker(
+            {.symbol = "MID", .kind = TickerKind::Index, .root = "MID", .closes = std::vector(30, 480.0)});
+        list_options("MID", {quote("MID", 4, OptionType::Call, 480), quote("MID", 4, OptionType::Call, 490)});
+        add_quotes("MID", kMarketDate,
+                   {quote("MID", 4, OptionType::Call, 480, 6, 6.5),
+                    quote("MID", 4, OptionType::Call, 490, 2, 2.25)});
         add_quotes(
             "XYZ", kMarketDate,
             {quote("XYZ", 4, OptionType::Call, 50, 3, 3.25), quote("XYZ", 4, OptionType::Call, 55, 1, 1.125),
@@ -160,6 +166,11 @@ TEST_F(PassThroughTest, EveryFieldPassedThroughLeavesTheRecordsAsTheyWere) {
          {}},
         {"strategy of four legs between two stops",
          "PSBEXYZDJ\r1\r2.5\r\rSEXYZDK\r2\r1\r\rSEXYZPI\r1\r0.5\r60\rBSXYZ\r100\r48\r\r\r49\r55\rB",
+         {}},
+        {"stock with a variable stop", "BSVXYZ\r48\r100\r\r", {}},
+        {"covered write with a stock leg already held", "PVSEXYZDK\r1\r1\r\rHSXYZ\r100\r48\r\r", {}},
+        {"strategy of index options outside a range",
+         "PSBIMIDDP\r1\r6\r\rSIMIDDR\r1\r3\r\r\r\r\r470\r490\rO",
          {}},
     };
     int number = kFirstTransactionNumber;
