@@ -40,7 +40,8 @@ bool ana_sum_account_holdings(AnalysisState& state) {
         if (record.issue != SecurityType::Stock || !txt_equal_ignoring_case(record.ticker, state.ticker)) {
             continue;
         }
-        if (record.kind == TransactionKind::Buy) state.held_long_shares += record.quantity;
+        const bool is_long = record.kind == TransactionKind::Buy || record.kind == TransactionKind::Held;
+        if (is_long) state.held_long_shares += record.quantity;
         if (record.kind == TransactionKind::Sell) state.held_short_shares += record.quantity;
     }
     return true;

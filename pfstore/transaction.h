@@ -46,7 +46,8 @@ struct TransactionKey {
     bool operator==(const TransactionKey&) const = default;
 };
 
-enum class TransactionKind : char { None = '\0', Buy = 'B', Sell = 'S', Position = 'P' };
+// Held is a strategy leg already held when the position was entered; it counts as bought.
+enum class TransactionKind : char { None = '\0', Buy = 'B', Sell = 'S', Position = 'P', Held = 'H' };
 
 enum class StopType : char {
     None = '\0',

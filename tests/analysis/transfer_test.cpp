@@ -283,5 +283,36 @@ TEST_F(PositionTransfer, TheSavedSharesOfThisTickerAloneCountAsHoldings) {
     EXPECT_EQ(state.held_short_shares, 500.0);
 }
 
+// A covered write entered in the portfolio on shares already held: its stock leg has kind H, and the
+// shares are the account's as much as bought ones. Its underlying and its short call are not shares held.
+TEST_F(PositionTransfer, AHeldStockLegCountsAsLongShares) {
+    {
+        OpenAccount account = open("MAIN");
+        const TransactionRecord stock{.number = 1000,
+                                      .kind = TransactionKind::Held,
+                                      .issue = SecurityType::Stock,
+                                      .ticker = "XYZ",
+                                      .quantity = 300};
+        TransactionRecord call = stock;
+        call.kind = TransactionKind::Sell;
+        call.issue = SecurityType::EquityOption;
+        call.ticker = "XYZDJ";
+        call.quantity = 3;
+        TransactionRecord underlying = stock;
+        underlying.kind = TransactionKind::None;
+        ASSERT_TRUE(pm_store_strategy_legs(account.transactions, 1000,
+                                           {.legs = {stock, call}, .underlying = underlying}));
+        ASSERT_TRUE(pm_store_transaction(account.transactions, {1000, KeySuffix::Header},
+                                         {.number = 1000,
+                                          .kind = TransactionKind::Position,
+                                          .issue = SecurityType::Position,
+                                          .ticker = "COVCWR",
+                                          .quantity = 1}));
+    }
+    EXPECT_TRUE(ana_sum_account_holdings(state));
+    EXPECT_EQ(state.held_long_shares, 300.0);
+    EXPECT_EQ(state.held_short_shares, 0.0);
+}
+
 }  // namespace
 }  // namespace zqr::test
