@@ -29,22 +29,27 @@ void ana_adopt_account(AnalysisState& state, const AccountRec& account) {
     state.candidate_cutoff = within_or_zero(account.threshold * kHundredPercent, kHundredPercent);
 }
 
-bool ana_sum_account_holdings(AnalysisState& state) {
-    state.held_long_shares = state.held_short_shares = 0.0;
-    std::optional<OpenAccount> account = pm_open_account(state.account_code);
-    if (!account) return false;
+std::optional<Holdings> ana_account_holdings(std::string_view account_code, std::string_view ticker) {
+    std::optional<OpenAccount> account = pm_open_account(account_code);
+    if (!account) return std::nullopt;
 
+    Holdings holdings;
     IndexedFile& file = account->transactions;
     for (auto entry = pm_first_transaction(file); entry; entry = pm_next_transaction(file)) {
         const TransactionRecord& record = entry->record;
-        if (record.issue != SecurityType::Stock || !txt_equal_ignoring_case(record.ticker, state.ticker)) {
-            continue;
-        }
+        if (record.issue != SecurityType::Stock || !txt_equal_ignoring_case(record.ticker, ticker)) continue;
         const bool is_long = record.kind == TransactionKind::Buy || record.kind == TransactionKind::Held;
-        if (is_long) state.held_long_shares += record.quantity;
-        if (record.kind == TransactionKind::Sell) state.held_short_shares += record.quantity;
+        if (is_long) holdings.long_shares += record.quantity;
+        if (record.kind == TransactionKind::Sell) holdings.short_shares += record.quantity;
     }
-    return true;
+    return holdings;
+}
+
+bool ana_sum_account_holdings(AnalysisState& state) {
+    const std::optional<Holdings> holdings = ana_account_holdings(state.account_code, state.ticker);
+    state.held_long_shares = holdings ? holdings->long_shares : 0.0;
+    state.held_short_shares = holdings ? holdings->short_shares : 0.0;
+    return holdings.has_value();
 }
 
 }  // namespace zqr::analysis

@@ -1,5 +1,8 @@
 #include "analysis/screens/transfer_dialog.h"
 
+#include <algorithm>
+
+#include "analysis/account.h"
 #include "analysis/help.h"
 #include "analysis/position/leg.h"
 #include "analysis/screens/analysis_screen.h"
@@ -47,7 +50,7 @@ constexpr FieldDesc kSharesField{
     .max_text = "99999",
     .prompt = "Enter number of shares to save to zovozi dazeviv or ESCape to exit."};
 
-void draw_shares_window(const PositionLeg& stock) {
+void draw_shares_window(const PositionLeg& stock, std::int16_t to_trade) {
     const FrameColours frame = scr_program_frame();
     const auto print_line = [&](const Label& label, const std::string& count) {
         scr_print_at(label.row, label.col, frame.frame, label.text);
@@ -55,15 +58,16 @@ void draw_shares_window(const PositionLeg& stock) {
     };
     scr_open_window(kSharesWindow, FrameStyle::DoubleAcross, frame, " Transfer Stock to Zovozi Dazeviv ");
     print_line(kTotalLabel, std::to_string(stock.quantity));
-    if (stock.extra_shares > 0) print_line(kExtraLabel, std::to_string(stock.extra_shares));
+    if (to_trade > 0) print_line(kExtraLabel, std::to_string(to_trade));
     print_line(kSharesLabel, "");
 }
 
-// Asks how many of the stock leg's shares go into the account. Nothing on Esc.
-std::optional<std::int16_t> ana_transfer_stock(const PositionLeg& stock) {
+// Asks how many of the stock leg's shares go into the account, offering those that it has yet to trade.
+// Nothing on Esc.
+std::optional<std::int16_t> ana_transfer_stock(const PositionLeg& stock, std::int16_t to_trade) {
     const SavedRect saved(kSharesWindow);
-    draw_shares_window(stock);
-    for (int offered = stock.extra_shares;; offered = stock.quantity) {
+    draw_shares_window(stock, to_trade);
+    for (int offered = to_trade;; offered = stock.quantity) {
         const FieldResult answer = fld_edit(kSharesField, std::to_string(offered));
         if (answer.key == Key::Esc) return std::nullopt;
         if (answer.value <= stock.quantity) return saturate<std::int16_t>(answer.value);
@@ -75,12 +79,26 @@ bool has_shares(const PositionLegTable& position) {
     return position.leg_count > 0 && is_stock(position.legs().back()) && position.legs().back().quantity > 0;
 }
 
+// The stock leg's shares that an account does not hold yet on the leg's side. The analysed account's are
+// those that the analysis found or was told. Another account's own file tells; one that is not in the list
+// holds none, and storing into it says so.
+std::int16_t shares_to_trade(const AnalysisState& state, std::string_view account_code,
+                             const PositionLeg& stock) {
+    if (account_code == state.account_code) return stock.extra_shares;
+    const Holdings holdings = ana_account_holdings(account_code, state.ticker).value_or(Holdings{});
+    const double held = is_long(stock) ? holdings.long_shares : holdings.short_shares;
+    return saturate<std::int16_t>(std::max(stock.quantity - held, 0.0));
+}
+
 // True when shares went into the account.
-bool transfer_to_account(Transfer transfer, std::string_view account_code) {
+bool transfer_to_account(const AnalysisState& state, std::string_view account_code) {
     scr_erase_chars(kSavedLabel.row, kSavedLabel.col, txt_length(kSavedLabel.text));
 
+    Transfer transfer = ana_make_transfer(state);
     if (has_shares(transfer.position)) {
-        const std::optional<std::int16_t> shares = ana_transfer_stock(transfer.position.legs().back());
+        const PositionLeg& stock = transfer.position.legs().back();
+        const std::optional<std::int16_t> shares =
+            ana_transfer_stock(stock, shares_to_trade(state, account_code, stock));
         if (!shares) return false;
         ana_limit_transfer_shares(transfer, *shares);
     }
@@ -116,7 +134,7 @@ bool ana_offer_transfer(const AnalysisState& state) {
     for (std::string offered = state.account_code;; offered.clear()) {
         const std::optional<std::string> account_code = ana_edit_until_enter(kAccountField, offered);
         if (!account_code || account_code->empty()) return holdings_changed;
-        const bool shares_saved = transfer_to_account(ana_make_transfer(state), *account_code);
+        const bool shares_saved = transfer_to_account(state, *account_code);
         holdings_changed = holdings_changed || (shares_saved && *account_code == state.account_code);
     }
 }

@@ -69,6 +69,19 @@ protected:
     StoreOutcome store() const { return ana_store_position(ana_make_transfer(state), "MAIN"); }
 
     static void expect_no_confirmation() { EXPECT_THAT(screen_text(), Not(HasSubstr("Position saved"))); }
+
+    // Puts shares of a ticker into an account's file.
+    static void hold(std::string_view code, const TransactionKey& key, char kind, std::string_view ticker,
+                     std::int16_t quantity) {
+        OpenAccount account = open(code);
+        ASSERT_TRUE(pm_store_transaction(account.transactions, key,
+                                         {.number = saturate<std::int16_t>(key.number),
+                                          .kind = TransactionKind{kind},
+                                          .issue = SecurityType::Stock,
+                                          .ticker = std::string(ticker),
+                                          .quantity = quantity,
+                                          .units = 1}));
+    }
 };
 
 TEST_F(PositionTransfer, SeveralLegsBecomeAStrategyWithTheStockFirst) {
@@ -155,6 +168,65 @@ TEST_F(PositionTransfer, OtherSharesAreSavedWithTheirOwnCommission) {
                                               "1000A BS XYZ 400x1 50 60 0 DD", testing::_, testing::_));
 }
 
+// MAIN holds 500 XYZ and analyses a covered write of 700 shares and 7 calls, so it buys 200. Each account
+// is offered the shares that it does not hold itself: OTHER, whose shares are short or of another ticker, all
+// 700, and FULL none. An account that is not in the list holds none, and is refused once, when it would be
+// stored into. The stock pays 20.00 and 10 cents a share of what is saved.
+TEST_F(PositionTransfer, EachAccountIsOfferedTheSharesThatItDoesNotHold) {
+    add_commission("FLAT", 20, 0.1);
+    AccountRec flat = standard_account();
+    flat.commission_code = state.commission_code = "FLAT";
+    for (const char* code : {"MAIN", "OTHER", "FULL"}) {
+        flat.code = code;
+        add_account(flat);
+    }
+    hold("MAIN", {1000}, 'B', "XYZ", 500);
+    hold("OTHER", {1000}, 'S', "XYZ", 300);
+    hold("OTHER", {1001}, 'B', "ABC", 900);
+    hold("FULL", {1000}, 'B', "xyz", 400);
+    hold("FULL", {1001}, 'B', "XYZ", 300);
+    state.held_long_shares = 500;
+    state.strategy_code = "COVCWR";
+    state.position = {{{{.side = Side::Short,
+                         .units = 100,
+                         .price = 2.25,
+                         .quantity = 7,
+                         .symbol = "XYZDJ",
+                         .commission = 20.7},
+                        {.kind = LegKind::Stock,
+                         .units = 1,
+                         .price = 50,
+                         .quantity = 700,
+                         .extra_shares = 200,
+                         .symbol = "XYZ",
+                         .commission = 40}}},
+                      2};
+    const auto offers = [](int shares) {
+        return [shares] {
+            EXPECT_THAT(screen_row(14), HasSubstr(txt_printf("to be purchased:   %d", shares)));
+            EXPECT_EQ(screen_at(16, 25, 28), txt_printf("Enter number of shares: %-4d", shares));
+        };
+    };
+    const auto offers_none = [] {
+        EXPECT_THAT(screen_text(), Not(HasSubstr("to be purchased")));
+        EXPECT_EQ(screen_at(16, 25, 28), "Enter number of shares: 0   ");
+    };
+
+    console.type("y\r").then(offers(200)).type("\r").then(shows("Position saved to account: MAIN"));
+    console.type("other\r").then(offers(700)).type("\r").then(shows("Position saved to account: OTHER"));
+    console.type("full\r").then(offers_none).type("\r").then(shows("Position saved to account: FULL"));
+    console.type("none\r").then(offers(700)).type("\r");
+    expect_help(Help::UnknownAccount).type("\r");
+    EXPECT_TRUE(ana_ask_to_save_position(state));
+
+    EXPECT_THAT(records("MAIN"), testing::Contains("1001A BS XYZ 200x1 50 40 0 DD"));
+    EXPECT_THAT(records("OTHER"),
+                ElementsAre(testing::_, testing::_, "1002* PP COVCWR 1x1 33425 110.7 33535.7 DD",
+                            "1002A BS XYZ 700x1 50 90 0 DD", "1002B SE XYZDJ 7x100 2.25 20.7 0 FF"));
+    EXPECT_THAT(records("FULL"),
+                ElementsAre(testing::_, testing::_, "1002  SE XYZDJ 7x100 2.25 20.7 1554.3 FF"));
+}
+
 // The sample's code STD charges an option trade 15.00 and 1.25 a contract, a stock trade 22.50 and 0.1 % from
 // 2,500 and 38.50 and 0.02 % from 20,000, and each trade at least 25.00. SMALL takes 25 % off; MAIN nothing.
 TEST_F(PositionTransfer, AnotherAccountPaysItsOwnCommission) {
@@ -215,7 +287,8 @@ TEST_F(PositionTransfer, TheAnswerSaysWhetherSharesWentIntoTheAnalysedAccount) {
         console.type(keys);
         EXPECT_EQ(ana_ask_to_save_position(state), holdings_changed) << keys;
     }
-    EXPECT_THAT(records("OTHER"), Contains(HasSubstr(" BS XYZ 300x1 ")));
+    // OTHER holds none of the shares, so it is offered all 500.
+    EXPECT_THAT(records("OTHER"), Contains(HasSubstr(" BS XYZ 500x1 ")));
 }
 
 TEST_F(PositionTransfer, NoAndEscapeStoreNothing) {
