@@ -94,8 +94,7 @@ void accept_quantity(std::int16_t quantity, Draft& draft, const AccountRec& acco
     TransactionRecord& record = draft.record;
     if (quantity == record.quantity && !draft.trade_changed) return;
     record.quantity = quantity;
-    record.fees = commission(record, account);
-    record.fees = txt_to_double(field_content(EntryField::Fees, record).text);
+    record.fees = txt_to_double(money_text(commission(record, account), kFeesWidth));
     draft.trade_changed = false;
 }
 
