@@ -124,6 +124,14 @@ Transfer ana_make_transfer(const AnalysisState& state) {
             state.is_index(), state.commission_code, state.commission_discount};
 }
 
+std::int16_t ana_shares_to_trade(const AnalysisState& state, std::string_view account_code,
+                                 const PositionLeg& stock) {
+    if (account_code == state.account_code) return stock.extra_shares;
+    const Holdings holdings = ana_account_holdings(account_code, state.ticker).value_or(Holdings{});
+    const double held = is_long(stock) ? holdings.long_shares : holdings.short_shares;
+    return saturate<std::int16_t>(std::max(stock.quantity - held, 0.0));
+}
+
 void ana_limit_transfer_shares(Transfer& transfer, std::int16_t shares) {
     PositionLeg& stock = transfer.position.legs().back();
     const bool other_shares = shares != stock.extra_shares;

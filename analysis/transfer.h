@@ -22,6 +22,12 @@ struct Transfer {
 
 Transfer ana_make_transfer(const AnalysisState& state);
 
+// The stock leg's shares that an account does not hold yet on the leg's side. The analysed account's are
+// those that the analysis found or was told. Another account's own file tells; one that is not in the list
+// holds none, and storing into it says so.
+std::int16_t ana_shares_to_trade(const AnalysisState& state, std::string_view account_code,
+                                 const PositionLeg& stock);
+
 // Limits the stock leg to a number of shares. With none the leg goes, and the strategy's name with it.
 // Shares other than those the leg adds to the holdings pay the commission of the shares saved.
 void ana_limit_transfer_shares(Transfer& transfer, std::int16_t shares);

@@ -1,8 +1,5 @@
 #include "analysis/screens/transfer_dialog.h"
 
-#include <algorithm>
-
-#include "analysis/account.h"
 #include "analysis/help.h"
 #include "analysis/position/leg.h"
 #include "analysis/screens/analysis_screen.h"
@@ -79,17 +76,6 @@ bool has_shares(const PositionLegTable& position) {
     return position.leg_count > 0 && is_stock(position.legs().back()) && position.legs().back().quantity > 0;
 }
 
-// The stock leg's shares that an account does not hold yet on the leg's side. The analysed account's are
-// those that the analysis found or was told. Another account's own file tells; one that is not in the list
-// holds none, and storing into it says so.
-std::int16_t shares_to_trade(const AnalysisState& state, std::string_view account_code,
-                             const PositionLeg& stock) {
-    if (account_code == state.account_code) return stock.extra_shares;
-    const Holdings holdings = ana_account_holdings(account_code, state.ticker).value_or(Holdings{});
-    const double held = is_long(stock) ? holdings.long_shares : holdings.short_shares;
-    return saturate<std::int16_t>(std::max(stock.quantity - held, 0.0));
-}
-
 // True when shares went into the account.
 bool transfer_to_account(const AnalysisState& state, std::string_view account_code) {
     scr_erase_chars(kSavedLabel.row, kSavedLabel.col, txt_length(kSavedLabel.text));
@@ -98,7 +84,7 @@ bool transfer_to_account(const AnalysisState& state, std::string_view account_co
     if (has_shares(transfer.position)) {
         const PositionLeg& stock = transfer.position.legs().back();
         const std::optional<std::int16_t> shares =
-            ana_transfer_stock(stock, shares_to_trade(state, account_code, stock));
+            ana_transfer_stock(stock, ana_shares_to_trade(state, account_code, stock));
         if (!shares) return false;
         ana_limit_transfer_shares(transfer, *shares);
     }
