@@ -96,10 +96,15 @@ bool book_sold_option(const PositionLeg& option, const Situation& situation, Bud
 
 // --- Stock
 
+// The part of long stock's price that is lent on it.
+float long_stock_loan(const MarginCriteria& margins) {
+    return 1.0F - margins.long_stock_initial;
+}
+
+// Below it the loan is more than the share of the stock's value that maintenance allows to be borrowed.
 float long_call_price(const Situation& situation) {
-    const MarginCriteria& margins = situation.margins;
-    return static_cast<float>(situation.stock_price) * margins.long_stock_initial /
-           (1.0F - margins.long_stock_maintenance);
+    return static_cast<float>(situation.stock_price) * long_stock_loan(situation.margins) /
+           (1.0F - situation.margins.long_stock_maintenance);
 }
 
 void book_long_stock(int shares, const Situation& situation, Budget& budget) {
@@ -164,7 +169,7 @@ bool pos_long_stock_is_called(const Situation& situation) {
 
 double pos_long_stock_call(int shares, double price, const Situation& situation) {
     const MarginCriteria& margins = situation.margins;
-    return shares * (margins.long_stock_initial * situation.stock_price -
+    return shares * (long_stock_loan(margins) * situation.stock_price -
                      (1.0 - margins.long_stock_maintenance) * price);
 }
 

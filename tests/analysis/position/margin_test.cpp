@@ -233,6 +233,63 @@ TEST_F(MarginTest, LongStockIsCalledBelowAThirdOff) {
                 ElementsAre(2500.0, DoubleNear(2600, kCent), DoubleNear(2750, kCent)));
 }
 
+// Stock at 50 with 25 percent maintenance is called once its loan, 1 - the initial margin of its price, is
+// more than three quarters of what it is worth: below 33.33 at 50 percent, 20 at 70 and 6.67 at 90. The call
+// at the last step is 100 x (loan a share - 0.75 x the indicated value), as is the most called for at any
+// step.
+TEST_F(MarginTest, LongStockIsCalledWhenItsLoanOutgrowsItsValue) {
+    const struct {
+        float initial;
+        double indicated;
+        double call;
+    } cases[] = {
+        {0.5F, 34.0, 0.0},
+        {0.5F, 30.0, 2500 - 2250},  // 100 x (25 - 0.75 x 30)
+        {0.7F, 52.0, 0.0},
+        {0.7F, 21.0, 0.0},
+        {0.7F, 19.9, 1500 - 1492.5},  // 100 x (15 - 0.75 x 19.9)
+        {0.7F, 18.0, 1500 - 1350},
+        {0.9F, 52.0, 0.0},  // a rise, on 45 lent of 50
+        {0.9F, 7.0, 0.0},
+        {0.9F, 6.0, 500 - 450},  // 100 x (5 - 0.75 x 6)
+    };
+    const struct {
+        PositionKind kind;
+        PositionLegTable position;
+    } positions[] = {
+        {StockAlone, position_of({shares(100)})},
+        {CoveredWrite, position_of({sell(1, call(kJune, 55), 1), shares(100)})},
+    };
+    for (const auto& [initial, indicated, call] : cases) {
+        for (const auto& [kind, position] : positions) {
+            SCOPED_TRACE(txt_printf("%s at %.0f%% initial, indicated %.2f",
+                                    kind == StockAlone ? "stock" : "write", initial * 100.0, indicated));
+            state.margins.long_stock_initial = initial;
+            state.indicated_value = indicated;
+            const PriceOutcomeTables tables = pos_evaluate(position, kind, situation());
+            const double stock_margin = initial * 5000.0;
+            EXPECT_NEAR(tables.invested.front(), kind == StockAlone ? stock_margin : stock_margin - 100,
+                        kCent);
+            EXPECT_THAT(tables.borrowed, Each(DoubleNear(5000.0 - stock_margin, kCent)));
+            EXPECT_NEAR(std::ranges::max(tables.invested) - tables.invested.front(), call, kCent);
+            EXPECT_NEAR(tables.invested.back() - tables.invested.front(), call, kCent);
+        }
+    }
+
+    // Sized with maintenance, a lot of the write needs its stock's margin, less the call's 100, and the call.
+    state.margins.maintenance_excluded = false;
+    const auto write = position_of({sell(0, call(kJune, 55), 1), shares(0)});
+    for (const auto& [initial, indicated, call] : cases) {
+        SCOPED_TRACE(txt_printf("sized at %.0f%% initial, indicated %.2f", initial * 100.0, indicated));
+        state.margins.long_stock_initial = initial;
+        state.indicated_value = indicated;
+        const double lot = initial * 5000.0 - 100 + call;
+        const int lots = static_cast<int>(10000 / lot);
+        EXPECT_THAT(sized(10000, CoveredWrite, write), ElementsAre(lots, lots * 100));
+        EXPECT_NEAR(budget.tables.invested.back(), lots * lot, kCent);
+    }
+}
+
 TEST_F(MarginTest, CheapShortStockIsMaintainedAtItsPriceAndThenAtFive) {
     state.stock_price = 4.0;
     state.indicated_value = 6.0;

@@ -189,6 +189,24 @@ TEST_F(SearchTest, ACoveredCallWriteFillsTheCapitalAtEveryRatioAndIsWhatItsBoxSh
     }
 }
 
+// At 70 percent a lot of stock needs 3500, less the call's 600, and its loan of 1500 is called below 20
+// only: at 45 nothing is due, and 6000 carries two lots.
+TEST_F(SearchTest, ACoveredCallWriteIsSizedOnTheLoanOfItsStock) {
+    list_option(call(kJune, 55), 6.0F, 6.25F);
+    state.margins.long_stock_initial = 0.7F;
+    state.margins.maintenance_excluded = false;
+    state.indicated_value = 45.0;
+    set_capital(6000.0);
+    const SearchResult result = strat_find_strategies(state, std::array{CoveredCallWrite});
+    ASSERT_EQ(result.candidates.size(), 1U);
+    const CandidatePosition& found = result.candidates.front();
+    EXPECT_EQ(found.position.slots[0].quantity, 2);
+    EXPECT_EQ(found.position.slots[1].quantity, 200);
+    EXPECT_NEAR(found.economics.cash_outlay, 2 * 2900, 0.01);
+    EXPECT_NEAR(found.economics.total_investment, 2 * 2900 + 2 * 1500, 0.01);
+    EXPECT_EQ(found.economics.additional_maintenance, 0.0);
+}
+
 TEST_F(SearchTest, TheListKeepsTheTenBestAndTheOrderOfEquals) {
     CandidateList list;
     int serial = 0;
