@@ -142,6 +142,7 @@ void read_trend_line(CsvRow& row, DataSet& data) {
 template <typename Record>
 void add_day(CsvRow& row, std::map<DayNumber, Record>& days, DayNumber day, const Record& record) {
     row.require(day_weekday(day) <= DayKind::Friday, "the date is on a weekend");
+    row.require(dat_is_trading_day(day), "the date is a market holiday");
     row.require(days.emplace(day, record).second, "the date is listed twice");
 }
 

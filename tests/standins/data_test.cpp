@@ -154,6 +154,7 @@ TEST_F(DataProgram, ABadRowIsNamedAndNothingChanges) {
         {"prices/ACME.csv", kPrices + "1995-03-16,1,1,1,1,1\n1995-02-30,1,1,1,1,1",
          "ACME.csv:3: Date must be a date"},
         {"prices/ACME.csv", kPrices + "1995-03-18,1,1,1,1,1", "ACME.csv:2: the date is on a weekend"},
+        {"prices/ACME.csv", kPrices + "1995-04-14,1,1,1,1,1", "ACME.csv:2: the date is a market holiday"},
         {"prices/ACME.csv", kPrices + "1995-03-16,1,1,1,nan,1", "Close must be a number from 0 to 65535"},
         {"prices/ACME.csv", kPrices + "1995-03-16,1,1,1,1,1,000", "the row has 7 cells"},
         {"prices/ACME.csv", "Date,Open,High,Low\n1995-03-16,1,1,1", "Close is missing"},
