@@ -118,11 +118,7 @@ std::optional<OptionSortKey> EditLine::read_code(std::string_view code) const {
     const std::string root = opt_code_root(code);
     if (txt_length(code) != code_length()) return std::nullopt;
     if (root != root_ && root != alternate_root_) return std::nullopt;
-
-    const int letter = code[root.size()] - opt_month_letter(1, OptionType::Call);
-    if (letter < 0 || letter >= 2 * kMonthsPerYear) return std::nullopt;
-    return OptionSortKey{.month = letter % kMonthsPerYear + 1,
-                         .type = letter < kMonthsPerYear ? OptionType::Call : OptionType::Put};
+    return opt_code_month(code);
 }
 
 void EditLine::go_to(Field field) {

@@ -85,6 +85,14 @@ std::string opt_code_root(std::string_view code) {
     return std::string(code.substr(0, code.size() - std::min(kLetterCount, code.size())));
 }
 
+std::optional<OptionSortKey> opt_code_month(std::string_view code) {
+    if (code.size() < kLetterCount) return std::nullopt;
+    const int letter = code[code.size() - kLetterCount] - opt_month_letter(1, OptionType::Call);
+    if (letter < 0 || letter >= 2 * kMonthsPerYear) return std::nullopt;
+    return OptionSortKey{.month = letter % kMonthsPerYear + 1,
+                         .type = letter < kMonthsPerYear ? OptionType::Call : OptionType::Put};
+}
+
 std::optional<std::string> opt_map_index_root(RootMapping direction, std::string_view text) {
     const bool to_file = direction == RootMapping::ToFileRoot;
     for (const auto& [file_root, code_root] : kIndexRootTable) {

@@ -46,6 +46,9 @@ std::string opt_make_code(std::string_view root, const OptionSortKey& key);
 // A code without its last two letters.
 std::string opt_code_root(std::string_view code);
 
+// The month and type that a code's month letter names, with no strike. Nothing when the letter names none.
+std::optional<OptionSortKey> opt_code_month(std::string_view code);
+
 // Some indexes have a second root, which the codes of some of their options carry.
 enum class RootMapping { ToFileRoot, ToCodeRoot };
 

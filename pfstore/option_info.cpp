@@ -1,6 +1,7 @@
 #include "pfstore/option_info.h"
 
 #include "optmodel/expiration.h"
+#include "optmodel/option_code.h"
 #include "optmodel/option_price_file.h"
 #include "pfstore/stops.h"
 
@@ -45,9 +46,10 @@ OptionInfoRec pm_read_option_info(std::string_view code) {
             .option = option.value_or(OptionListRecord{.code = std::string(code)})};
 }
 
-std::optional<DayNumber> pm_option_expiry(const OptionInfoRec& info, DayNumber held_from) {
-    if (!info.listed) return std::nullopt;
-    const int month = info.option.key.month;
+std::optional<DayNumber> pm_option_expiry(std::string_view code, DayNumber held_from) {
+    const auto key = opt_code_month(code);
+    if (!key) return std::nullopt;
+    const int month = key->month;
     const DayNumber expiry = opt_years_to_expiry(month, held_from).day;
     if (expiry >= held_from) return expiry;
     // Held from a day of its own month after it expired: the month is next year's.

@@ -30,9 +30,10 @@ std::optional<std::string> pm_option_underlying(std::string_view code);
 
 OptionInfoRec pm_read_option_info(std::string_view code);
 
-// The expiry of a listed option held from a day on: its month's first expiration from that day. The list
-// keeps no year, and the listing date of a rolled option is older than the month that it holds now.
-// Nothing for an option that is not listed.
-std::optional<DayNumber> pm_option_expiry(const OptionInfoRec& info, DayNumber held_from);
+// The expiry of an option held from a day on: the first expiration from that day of the month that its code
+// names, so that an option that its list no longer holds has one too. The code keeps no year, and the
+// listing date of a rolled option is older than the month that it holds now. Nothing for a code without a
+// month letter.
+std::optional<DayNumber> pm_option_expiry(std::string_view code, DayNumber held_from);
 
 }  // namespace zqr

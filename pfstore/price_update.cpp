@@ -88,6 +88,16 @@ void pm_update_stock_prices(TransactionRecord& record, int days, const UpdatePro
 }
 
 void pm_update_option_prices(TransactionRecord& record, int days, const UpdateProgress& progress) {
+    // Option codes come back every year, so a code is quoted after its option expired for a later option of
+    // its month, type and strike. An option takes only its own quotes, up to its expiry. Once an update has
+    // gone past that, the option is done: there is nothing more to read or to log for it.
+    const std::optional<DayNumber> expiry = pm_option_expiry(record.ticker, record.date);
+    const bool expired = expiry && *expiry < settings().market_date;
+    if (expired && record.last_update >= *expiry) {
+        record.last_update = *expiry;
+        return;
+    }
+
     const OptionInfoRec info = pm_read_option_info(record.ticker);
     if (info.kind != TickerKind::Index) {
         record.storage_type = info.storage_type;
@@ -103,9 +113,7 @@ void pm_update_option_prices(TransactionRecord& record, int days, const UpdatePr
         return;
     }
 
-    // A code may be quoted after its option expired, when a later series gives it again. A position held
-    // past the expiry was last updated then. One that is no longer listed has no expiry to go by.
-    const std::optional<DayNumber> expiry = pm_option_expiry(info, record.date);
+    if (expiry) days = std::min(days, *expiry - record.last_update + 1);
     for (const DayNumber day : trading_days(record.last_update, days)) {
         const auto quote = opt_lookup_day_prices(path, day, record.ticker);
         if (!quote) {
@@ -116,8 +124,10 @@ void pm_update_option_prices(TransactionRecord& record, int days, const UpdatePr
         // The price at which the position could be closed: a sold option is bought back at the ask, and
         // one bought or held is sold at the bid.
         record.move_to(record.kind == TransactionKind::Sell ? quote->ask : quote->bid);
-        record.last_update = expiry ? std::min(*expiry, day) : day;
+        record.last_update = day;
     }
+    // The update has gone past the expiry, whether or not that day was quoted.
+    if (expired) record.last_update = *expiry;
 }
 
 void pm_log_problem(std::string_view ticker, DayNumber day, std::string_view message) {

@@ -17,7 +17,8 @@ using UpdateProgress = std::function<void(DayNumber day)>;
 [[nodiscard]] bool pm_update_position_prices(TransactionRecord& record, IndexedFile& transactions,
                                              const UpdateProgress& progress = {});
 
-// Over a number of calendar days from the last update day on, that day included.
+// Over a number of calendar days from the last update day on, that day included. An option's days end at its
+// expiry.
 void pm_update_stock_prices(TransactionRecord& record, int days, const UpdateProgress& progress);
 void pm_update_option_prices(TransactionRecord& record, int days, const UpdateProgress& progress);
 

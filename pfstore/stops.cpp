@@ -36,16 +36,25 @@ void value_strategy(TransactionRecord& header, const StrategyLegs& strategy) {
     }
 }
 
+// Prices are in cents or 32nds and the account's percentages are whole, so a threshold or a stop worked out
+// from them has at most eight decimals. In binary fractions (1 + 0.15) x 50 falls just below 57.50; brought
+// to eight decimals it is 57.50 as decimal arithmetic gives it, and a price of exactly 57.50 is at it.
+double in_decimals(double figure) {
+    constexpr double kScale = 1e8;
+    return std::round(figure * kScale) / kScale;
+}
+
 // The initial level until the best price since entry has gained enough; from then on it trails that price.
 double variable_stop(const TransactionRecord& record, const AccountRec& account) {
     const double price = record.price;
     if (is_short(record)) {
-        const bool trails = record.low < (1 - account.trailing_start) * price;
-        return trails ? price - (price - record.low) * account.protected_gain
-                      : (2 - account.initial_stop) * price;
+        const bool trails = record.low < in_decimals((1 - account.trailing_start) * price);
+        return in_decimals(trails ? price - (price - record.low) * account.protected_gain
+                                  : (2 - account.initial_stop) * price);
     }
-    const bool trails = record.high > (1 + account.trailing_start) * price;
-    return trails ? price + (record.high - price) * account.protected_gain : price * account.initial_stop;
+    const bool trails = record.high > in_decimals((1 + account.trailing_start) * price);
+    return in_decimals(trails ? price + (record.high - price) * account.protected_gain
+                              : price * account.initial_stop);
 }
 
 // Sets the stops that are worked out rather than entered. The watched record is the one whose price a

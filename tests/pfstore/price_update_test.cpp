@@ -1,10 +1,12 @@
 #include "pfstore/price_update.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
 #include "lib/calendar/day_number.h"
 #include "lib/files/error_log.h"
+#include "lib/files/file_access.h"
 #include "lib/settings/settings.h"
 #include "pfstore/option_info.h"
 #include "pfstore/stops.h"
@@ -146,8 +148,9 @@ TEST_F(PriceUpdateTest, StrategyStoresItsPartsAndPassesOverOneThatFails) {
 }
 
 // The February options expired on Friday the 17th. Their codes are quoted again afterwards, as when a later
-// series gives them: XYZBJ is listed as the February 50 call, XYZBK is not listed, and XYZCJ, the March 50
-// call, expires two days after the market date.
+// series gives them. XYZBJ, the February 50 call, is listed; XYZBK, the 55 call, is not; XYZBL, the 60 call,
+// was rolled over to May as XYZEL, so that its code is no longer listed; XYZBM, the 65 call, has no quote on
+// the expiry. XYZCJ, the March 50 call, expires two days after the market date.
 class ExpiredOptionTest : public PriceUpdateTest {
 protected:
     static constexpr DayNumber kOpened = kMarketDate - 33, kExpiry = kMarketDate - 26;
@@ -159,51 +162,70 @@ protected:
             std::tuple(day_from_date(10, 2, 1995), day_from_date(17, 2, 1995), day_from_date(21, 2, 1995)),
             std::tuple(kOpened, kExpiry, kAfterTheHoliday));
         add_ticker();
-        list_options("XYZ", {quote("XYZ", 2, OptionType::Call, 50), quote("XYZ", 3, OptionType::Call, 50)});
+        list_options("XYZ", {quote("XYZ", 2, OptionType::Call, 50), quote("XYZ", 3, OptionType::Call, 50),
+                             quote("XYZ", 5, OptionType::Call, 60)});
         for (const auto& [day, bid] : {std::pair<DayNumber, double>{kOpened, 2},
                                        {kExpiry, 1},
                                        {kAfterTheHoliday, 1.5},
                                        {kFriday, 4},
                                        {kMarketDate, 3}}) {
-            add_quotes("XYZ", day,
-                       {quote("XYZ", 2, OptionType::Call, 50, bid, bid + 0.25),
-                        quote("XYZ", 2, OptionType::Call, 55, bid, bid + 0.25),
-                        quote("XYZ", 3, OptionType::Call, 50, bid, bid + 0.25)});
+            OptionPriceTable quotes;
+            for (const auto& [month, strike] : {std::pair{2, 50}, {2, 55}, {2, 60}, {2, 65}, {3, 50}}) {
+                if (strike == 65 && day == kExpiry) continue;
+                quotes.push_back(quote("XYZ", month, OptionType::Call, strike, bid, bid + 0.25));
+            }
+            add_quotes("XYZ", day, quotes);
         }
+    }
+
+    // The lines of the error log.
+    static std::size_t logged() {
+        return fil_exists(kErrorLogName) ? std::ranges::count(file_bytes(kErrorLogName), '\n') : 0;
     }
 };
 
-TEST_F(ExpiredOptionTest, OptionHeldPastItsExpiryWasLastUpdatedThen) {
+TEST_F(ExpiredOptionTest, OptionTakesNoQuoteAfterItsExpiryAndIsThenDone) {
     struct Case {
         std::string_view why;
         std::string code;
+        char kind;
         DayNumber opened;
-        double low;
+        double current, high, low;
         DayNumber last_update;
+        std::size_t days_without_quotes;
     };
     const std::array cases{
-        Case{"held past its expiry", "XYZBJ", kOpened, 1, kExpiry},
-        Case{"opened after it, so next year's", "XYZBJ", kAfterTheHoliday, 1.5, kMarketDate},
-        Case{"not listed", "XYZBK", kOpened, 1, kMarketDate},
-        Case{"expiring after the market date", "XYZCJ", kOpened, 1, kMarketDate},
+        Case{"listed, bought", "XYZBJ", 'B', kOpened, 1, 2.5, 1, kExpiry, 4},
+        Case{"listed, held", "XYZBJ", 'H', kOpened, 1, 2.5, 1, kExpiry, 4},
+        Case{"listed, sold at the ask", "XYZBJ", 'S', kOpened, 1.25, 2.5, 1.25, kExpiry, 4},
+        Case{"not listed", "XYZBK", 'B', kOpened, 1, 2.5, 1, kExpiry, 4},
+        Case{"its code rolled over to May", "XYZBL", 'B', kOpened, 1, 2.5, 1, kExpiry, 4},
+        Case{"no quote on the expiry", "XYZBM", 'B', kOpened, 2, 2.5, 2, kExpiry, 5},
+        Case{"opened after it, so next year's", "XYZBJ", 'B', kAfterTheHoliday, 3, 4, 1.5, kMarketDate, 14},
+        Case{"expiring after the market date", "XYZCJ", 'B', kOpened, 3, 4, 1, kMarketDate, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        const TransactionRecord once = updated(opened_on(c.opened, 'B', 'E', c.code, 2.5));
-        EXPECT_THAT(once, has_prices(3, 4, c.low, c.last_update));
+        const std::size_t lines = logged();
+        const TransactionRecord once = updated(opened_on(c.opened, c.kind, 'E', c.code, 2.5));
+        EXPECT_THAT(once, has_prices(c.current, c.high, c.low, c.last_update));
+        EXPECT_EQ(logged() - lines, c.days_without_quotes);
         EXPECT_EQ(updated(once), once);
+        EXPECT_EQ(logged() - lines, c.days_without_quotes);
     }
 
-    // As an update that went on past the expiry left it.
+    // As an update that went on past the expiry left it: its prices are no longer known.
     TransactionRecord stored = opened_on(kOpened, 'B', 'E', "XYZBJ", 2.5);
     stored.current = stored.high = 4;
     stored.low = 1;
     stored.last_update = kFriday;
-    EXPECT_THAT(updated(stored), has_prices(3, 4, 1, kExpiry));
+    const std::size_t lines = logged();
+    EXPECT_THAT(updated(stored), has_prices(4, 4, 1, kExpiry));
+    EXPECT_EQ(logged(), lines);
 }
 
 // The legs of a strategy are updated as single options, and the position as a whole up to the market date.
-TEST_F(ExpiredOptionTest, StrategyLegHeldPastItsExpiryWasLastUpdatedThen) {
+TEST_F(ExpiredOptionTest, StrategyLegTakesNoQuoteAfterItsExpiry) {
     ASSERT_TRUE(pm_store_strategy_legs(
         file, 1000,
         {.legs = {opened_on(kOpened, 'B', 'E', "XYZBJ", 2.5), opened_on(kOpened, 'S', 'E', "XYZCJ", 2.5)},
@@ -211,9 +233,15 @@ TEST_F(ExpiredOptionTest, StrategyLegHeldPastItsExpiryWasLastUpdatedThen) {
     EXPECT_EQ(updated({.number = 1000, .kind = TransactionKind::Position}).last_update, kMarketDate);
 
     const StrategyLegs strategy = pm_read_strategy_legs(file, 1000).value();
-    EXPECT_THAT(strategy.legs[0], has_prices(3, 4, 1, kExpiry));
+    EXPECT_THAT(strategy.legs[0], has_prices(1, 2.5, 1, kExpiry));
     EXPECT_THAT(strategy.legs[1], has_prices(3.25, 4.25, 1.25, kMarketDate));
     EXPECT_THAT(strategy.underlying, has_prices(50, 50, 49, kMarketDate));
+
+    const std::string transactions = pm_transactions_name("MAIN") + ".DAT", log = file_bytes(kErrorLogName);
+    const std::string stored = file_bytes(transactions);
+    EXPECT_EQ(updated({.number = 1000, .kind = TransactionKind::Position}).last_update, kMarketDate);
+    EXPECT_EQ(file_bytes(transactions), stored);
+    EXPECT_EQ(file_bytes(kErrorLogName), log);
 }
 
 TEST_F(PriceUpdateTest, InactiveAndUnknownTickersKeepTheirPrices) {

@@ -77,6 +77,38 @@ TEST_F(StopsTest, VariableStopTrailsOnceTheGainIsLargeEnough) {
     }
 }
 
+// Prices and percentages exactly at a threshold or a stop, where binary fractions fall just beside them.
+TEST_F(StopsTest, VariableStopIsExactAtItsThresholds) {
+    const AccountRec small{
+        .code = "SMALL", .initial_stop = 0.85, .protected_gain = 0.6, .trailing_start = 0.15};
+    const struct {
+        const AccountRec& account;
+        Kind kind;
+        double best, current, stop;
+        const char* action;
+    } cases[] = {
+        // A gain of exactly 15 % does not trail yet, and a short sale at its stop holds.
+        {small, Kind::Buy, 57.5, 50, 42.5, "H "},
+        {small, Kind::Sell, 50, 57.5, 57.5, "HS"},
+        // At a trailing stop of 50 + 60 % of the gain.
+        {small, Kind::Buy, 57.7, 54.62, 54.62, "H "},
+        {small, Kind::Sell, 42.3, 45.38, 45.38, "HS"},
+        {account.account, Kind::Buy, 60, 45, 45, "H "},
+        {account.account, Kind::Sell, 50, 55, 55, "HS"},
+        {account.account, Kind::Buy, 60.02, 55.01, 55.01, "H "},
+        {account.account, Kind::Sell, 39.98, 44.99, 44.99, "HS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.account.code << ' ' << c.best << ' ' << c.current);
+        TransactionRecord record = shares(c.kind, StopType::Variable, c.current);
+        (c.kind == Kind::Buy ? record.high : record.low) = c.best;
+        OpenAccount open{c.account, pm_open_transactions(pm_transactions_name(c.account.code)).value()};
+        ASSERT_TRUE(pm_evaluate_position(record, open));
+        EXPECT_EQ(record.stop, c.stop);
+        EXPECT_EQ(record.action, c.action);
+    }
+}
+
 TEST_F(StopsTest, ProfitAndReturns) {
     const struct {
         Kind kind;
