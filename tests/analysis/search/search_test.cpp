@@ -259,13 +259,16 @@ TEST_F(SearchTest, ASearchLeavesRoomInTheCapitalForTheOpeningCommissions) {
     state.margins.maintenance_excluded = true;
     state.margins.option_maintenance_margin = 0.02F;
     state.write_ratio_numerator = 2;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.position);
+    const auto set_up = [&](const auto& c) {
         state.commission_code = c.commission_code;
         set_capital(c.capital);
         state.indicated_value = c.indicated;
         state.options.clear();
         for (const Quote& quote : c.options) list_option(quote.key, quote.bid, quote.ask);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        set_up(c);
 
         const SearchResult result = c.strategy == StraightWrite
                                         ? strat_find_straight(state, Side::Short, c.capital)
@@ -280,6 +283,13 @@ TEST_F(SearchTest, ASearchLeavesRoomInTheCapitalForTheOpeningCommissions) {
         EXPECT_NEAR(found.economics.cash_outlay, c.outlay, 0.005);
         EXPECT_LE(found.economics.cash_outlay, c.capital);
     }
+
+    // A single spread needs 75 and 43 of commissions.
+    set_up(cases[0]);
+    set_capital(118.0);
+    EXPECT_GE(outcome_of(BullSpread), SearchOutcome::NothingProfitable);
+    set_capital(117.99);
+    EXPECT_EQ(outcome_of(BullSpread), SearchOutcome::NothingAffordable);
 }
 
 TEST_F(SearchTest, TheListKeepsTheTenBestAndTheOrderOfEquals) {
