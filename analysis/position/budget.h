@@ -16,13 +16,22 @@ enum class Sizing { AsGiven, ToCapital };
 // The most contracts or shares that a leg holds.
 inline constexpr int kMaxQuantity = std::numeric_limits<std::int16_t>::max();
 
+class LotCommission;
+
 struct Budget {
     double capital = 0.0;  // what is still free
     PriceOutcomeTables tables;
+    const LotCommission* commission = nullptr;  // paid beside the requirement of the lots, when set
 
-    // How many lots the capital pays for, up to the most. None when a lot needs no money: there is no
-    // telling how many to take.
+    // How many lots the capital pays for, with their commission, up to the most. None when a lot needs no
+    // money: there is no telling how many to take.
     std::int16_t lots_at(double requirement, int most = kMaxQuantity) const;
+
+    // The commission of so many lots, which a sized position pays from the capital.
+    double commission_of(int lots) const;
+
+    // The same capital and commission, with nothing booked yet.
+    Budget trial() const { return {.capital = capital, .commission = commission}; }
 
     // Books cash for the whole life of the position.
     void tie_up(double amount);

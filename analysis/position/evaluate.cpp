@@ -2,6 +2,7 @@
 
 #include "analysis/position/composite.h"
 #include "analysis/position/covered_write.h"
+#include "analysis/position/lot_commission.h"
 #include "analysis/position/single_leg.h"
 #include "analysis/position/spread.h"
 #include "analysis/position/straddle.h"
@@ -29,6 +30,39 @@ bool apply_rules(Sizing sizing, PositionLegTable& position, PositionKind kind, c
     return true;
 }
 
+// What one lot of a sized position is made of, as the rules for its kind size it.
+LotCommission lot_of(const PositionLegTable& position, PositionKind kind, const Situation& situation) {
+    const PositionLeg& first = position.slots[0];
+    const PositionLeg& second = position.slots[1];
+    const PositionLeg& third = position.slots[2];
+    LotCommission lot(situation);
+    switch (kind) {
+    case PositionKind::SingleOption: lot.add(first, 1); break;
+    case PositionKind::Spread:
+    case PositionKind::Straddle:
+        lot.add(first, 1);
+        lot.add(second, 1);
+        break;
+    case PositionKind::Butterfly:
+        lot.add(first, 2);
+        lot.add(second, 1);
+        lot.add(third, 1);
+        break;
+    case PositionKind::CoveredWrite:
+        lot.add(first, situation.write_ratio.denominator);
+        lot.add(second, first.units * situation.write_ratio.numerator);
+        break;
+    case PositionKind::TwoShortsCovered:
+        lot.add(first, 1);
+        lot.add(second, 1);
+        lot.add(third, first.units);
+        break;
+    case PositionKind::StockAlone:
+    case PositionKind::Typed: break;
+    }
+    return lot;
+}
+
 }  // namespace
 
 PriceOutcomeTables pos_evaluate(PositionLegTable position, PositionKind kind, const Situation& situation) {
@@ -39,7 +73,11 @@ PriceOutcomeTables pos_evaluate(PositionLegTable position, PositionKind kind, co
 
 bool pos_size_position(PositionLegTable& position, PositionKind kind, const Situation& situation,
                        Budget& budget) {
-    return apply_rules(Sizing::ToCapital, position, kind, situation, budget);
+    const LotCommission commission = lot_of(position, kind, situation);
+    budget.commission = &commission;
+    const bool sized = apply_rules(Sizing::ToCapital, position, kind, situation, budget);
+    budget.commission = nullptr;
+    return sized;
 }
 
 }  // namespace zqr::analysis

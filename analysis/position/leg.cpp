@@ -24,6 +24,17 @@ double commission_on(const PositionLeg& leg, int quantity, double principal, dou
                             situation.commission_discount);
 }
 
+// Opening a leg trades its contracts, or the shares of it that are not held already.
+double opening_commission(const PositionLeg& leg, int traded, const Situation& situation) {
+    const double principal = traded * leg.units * leg.price;
+    return principal > 0.0 ? commission_on(leg, traded, principal, leg.price, situation) : 0.0;
+}
+
+std::int16_t shares_not_held(Side side, int shares, const Situation& situation) {
+    const double held = side == Side::Long ? situation.held_long_shares : situation.held_short_shares;
+    return saturate<std::int16_t>(std::max(shares - held, 0.0));
+}
+
 }  // namespace
 
 double pos_leg_closing_price(const PositionLeg& leg, double price, double model_value) {
@@ -44,11 +55,13 @@ Expiry pos_leg_expiry(const PositionLeg& option, const Situation& situation) {
 }
 
 LegAmount pos_leg_cost(const PositionLeg& leg, const Situation& situation) {
-    const double cost = pos_premium(leg);
     const int traded = is_stock(leg) ? leg.extra_shares : leg.quantity;
-    const double principal = traded * leg.units * leg.price;
-    return {by_side(leg, cost),
-            principal > 0.0 ? commission_on(leg, traded, principal, leg.price, situation) : 0.0};
+    return {by_side(leg, pos_premium(leg)), opening_commission(leg, traded, situation)};
+}
+
+double pos_opening_commission(const PositionLeg& leg, int quantity, const Situation& situation) {
+    const int traded = is_stock(leg) ? shares_not_held(leg.side, quantity, situation) : quantity;
+    return opening_commission(leg, traded, situation);
 }
 
 LegAmount pos_leg_value_at_price(const PositionLeg& leg, int count, double price, double model_value,
@@ -59,13 +72,12 @@ LegAmount pos_leg_value_at_price(const PositionLeg& leg, int count, double price
 }
 
 void pos_set_stock_leg(PositionLeg& leg, Side side, std::int16_t shares, const Situation& situation) {
-    const double held = side == Side::Long ? situation.held_long_shares : situation.held_short_shares;
     leg = {.kind = LegKind::Stock,
            .side = side,
            .units = 1,
            .price = situation.stock_price,
            .quantity = shares,
-           .extra_shares = saturate<std::int16_t>(std::max(shares - held, 0.0)),
+           .extra_shares = shares_not_held(side, shares, situation),
            .symbol = situation.ticker};
 }
 

@@ -58,6 +58,9 @@ double pos_trade_commission(const PositionLeg& leg, double principal, double pri
 // Stock pays commission only on the shares that are not held already.
 LegAmount pos_leg_cost(const PositionLeg& leg, const Situation& situation);
 
+// The commission of the leg's cost had it so many contracts or shares.
+double pos_opening_commission(const PositionLeg& leg, int quantity, const Situation& situation);
+
 // What a share of the leg is worth with the underlying at a price: for an option its model value, or what
 // exercise brings when it has none.
 double pos_leg_closing_price(const PositionLeg& leg, double price, double model_value);

@@ -28,7 +28,7 @@ public:
 
     double requirement(double capital) {
         if (const std::optional<double> plain = plain_requirement()) return *plain;
-        const std::optional<Budget> uncovered = as_uncovered(Sizing::ToCapital, capital);
+        const std::optional<Budget> uncovered = as_uncovered(Sizing::ToCapital, Budget{capital});
         if (!uncovered) return std::max(at_risk(), 0.0);
         const double per_contract = uncovered->peak(situation_.margins) / sold_.quantity;
         return (per_contract > 0.0 && sold_outlives_) || at_risk() <= 0.0 ? per_contract : at_risk();
@@ -52,27 +52,31 @@ private:
     void set_contracts(std::int16_t contracts) { bought_.quantity = sold_.quantity = contracts; }
 
     // The short option margined alone, and the long one paid for.
-    std::optional<Budget> uncovered_with(Sizing sizing, double capital) {
-        Budget trial{capital};
+    std::optional<Budget> uncovered_with(Sizing sizing, const Budget& budget) {
+        Budget trial = budget.trial();
         if (!pos_eval_option_leg(sizing, sold_, situation_, trial)) return std::nullopt;
         bought_.quantity = sold_.quantity;
         trial.tie_up(pos_premium(bought_));
         return trial;
     }
 
+    // With the commission of its contracts, when the budget counts one.
+    bool fits(const Budget& trial, const Budget& budget) const {
+        return trial.peak(situation_.margins) + budget.commission_of(sold_.quantity) <= budget.capital;
+    }
+
     // Sized, the short option takes the whole capital, and the long one's premium comes on top. What the
     // two tie up grows with the contracts, so the capital carries fewer of them, or none.
-    std::optional<Budget> as_uncovered(Sizing sizing, double capital) {
-        std::optional<Budget> trial = uncovered_with(sizing, capital);
-        const MarginCriteria& margins = situation_.margins;
-        if (!trial || sizing == Sizing::AsGiven || trial->peak(margins) <= capital) return trial;
+    std::optional<Budget> as_uncovered(Sizing sizing, const Budget& budget) {
+        std::optional<Budget> trial = uncovered_with(sizing, budget);
+        if (!trial || sizing == Sizing::AsGiven || fits(*trial, budget)) return trial;
 
-        const double per_contract = trial->peak(margins) / sold_.quantity;
-        for (int contracts = std::min<int>(sold_.quantity, Budget{capital}.lots_at(per_contract));
-             contracts > 0; --contracts) {
+        const double per_contract = trial->peak(situation_.margins) / sold_.quantity;
+        for (int contracts = std::min<int>(sold_.quantity, budget.lots_at(per_contract)); contracts > 0;
+             --contracts) {
             set_contracts(saturate<std::int16_t>(contracts));
-            trial = uncovered_with(Sizing::AsGiven, capital);
-            if (trial && trial->peak(margins) <= capital) return trial;
+            trial = uncovered_with(Sizing::AsGiven, budget);
+            if (trial && fits(*trial, budget)) return trial;
         }
         return std::nullopt;
     }
@@ -85,7 +89,7 @@ private:
         const std::int16_t contracts = sold_.quantity;
         const double total = (sold_.units * sold_.quantity + bought_.units * bought_.quantity) * at_risk();
 
-        const std::optional<Budget> uncovered = as_uncovered(sizing, budget.capital);
+        const std::optional<Budget> uncovered = as_uncovered(sizing, budget);
         if (!uncovered) {
             set_contracts(contracts);
             return budget.try_tie_up(sizing, contracts, total);

@@ -26,8 +26,8 @@ void book_lesser_leg(const PositionLeg& lesser, const PositionLeg& governing, do
 }
 
 bool eval_sold(Sizing sizing, PositionLeg& a, PositionLeg& b, const Situation& situation, Budget& budget) {
-    Budget a_alone{budget.capital};
-    Budget b_alone{budget.capital};
+    Budget a_alone = budget.trial();
+    Budget b_alone = budget.trial();
     if (!pos_eval_option_leg(sizing, a, situation, a_alone)) return false;
     if (!pos_eval_option_leg(sizing, b, situation, b_alone)) return false;
     if (sizing == Sizing::ToCapital && a.quantity != b.quantity) {

@@ -25,7 +25,8 @@ struct SearchResult {
     CandidateList candidates;  // empty unless Found
 };
 
-// A candidate has a positive return, and at least the account's cut-off as its break-even probability.
+// Each position is sized to what the capital carries with its opening commissions. A candidate has a
+// positive return, and at least the account's cut-off as its break-even probability.
 SearchResult strat_find_strategies(const AnalysisState& state, std::span<const StrategyNumber> strategies,
                                    const SearchProgress& progress = {});
 

@@ -115,6 +115,14 @@ protected:
                   .per_unit_amounts = {0.05}});
     }
 
+    // Options cost 2 percent of the principal, at least 30 a trade; stock costs nothing.
+    void charge_with_minimum() {
+        state.commission_code = "MINIMUM";
+        add_rule(0, CommissionClass::Option, {.name = "PCT", .bracket_count = 1, .rates = {2.0}});
+        add_rule(1, CommissionClass::Option, {.name = "LEAST", .bracket_count = 1, .fixed_amounts = {30.0}},
+                 CommissionAction::Floor);
+    }
+
     void list_option(OptionSortKey key, float bid, float ask) {
         state.options.push_back({{.code = opt_make_code("XYZ", key), .key = key, .bid = bid, .ask = ask}});
     }
@@ -125,12 +133,14 @@ protected:
 
 private:
     // The rule applies to every trade, also to the closing of a worthless option.
-    void add_rule(int number, CommissionClass rule_class, const CommissionSchedule& schedule) const {
+    void add_rule(int number, CommissionClass rule_class, const CommissionSchedule& schedule,
+                  CommissionAction action = CommissionAction::Add) const {
         std::optional<IndexedFile> schedules = com_open_schedules();
         ASSERT_TRUE(schedules && com_store_schedule(*schedules, schedule));
         const CommisRecord rule{.code = state.commission_code,
                                 .rule_number = number,
                                 .rule_class = rule_class,
+                                .action = action,
                                 .conditions = {{{">=", 0.0}}},
                                 .schedule_name = schedule.name};
         std::optional<IndexedFile> rules = com_open_rules();

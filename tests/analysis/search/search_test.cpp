@@ -207,6 +207,109 @@ TEST_F(SearchTest, ACoveredCallWriteIsSizedOnTheLoanOfItsStock) {
     EXPECT_EQ(found.economics.additional_maintenance, 0.0);
 }
 
+// The most lots whose requirement, as the sizing counts it, and opening commissions fit in the capital; one
+// lot more would not fit.
+TEST_F(SearchTest, ASearchLeavesRoomInTheCapitalForTheOpeningCommissions) {
+    struct Quote {
+        OptionSortKey key;
+        float bid, ask;
+    };
+    const struct {
+        const char* position;
+        StrategyNumber strategy;
+        std::string_view commission_code;
+        double capital, indicated;
+        std::vector<Quote> options;
+        int contracts, shares;
+        double outlay;
+    } cases[] = {
+        // 75 a spread, and on each leg 20 a trade and 1.50 a contract: 127 x 78 + 40 = 9946; 128 need
+        // 10,024.
+        {"+Jun55C -Jun60C",
+         BullSpread,
+         "FEES",
+         10000,
+         60,
+         {{call(kJune, 55), 1.0F, 1.25F}, {call(kJune, 60), 0.5F, 0.625F}},
+         127,
+         0,
+         127 * 75 + 2 * (20 + 1.5 * 127)},
+        // 400 a straddle; the put's 2 percent stays below the minimum: 3600 + 45 + 30; 10 need 4080.
+        {"+Jun50C +Jun50P",
+         BuyStraddle,
+         "MINIMUM",
+         4000,
+         56,
+         {{call(kJune, 50), 2.25F, 2.5F}, {put(kJune, 50), 1.25F, 1.5F}},
+         9,
+         0,
+         9 * 400 + 0.02 * 9 * 250 + 30},
+        // Each leg alone needs 1000 a contract, and the two legs' 2.00 a contract come on top: 9 x 1004 =
+        // 9036; 10 need 10,040. The call governs, and the put's premium comes off the outlay.
+        {"-Jun50C -Jun50P",
+         SellStraddle,
+         "EACH",
+         10020,
+         50,
+         {{call(kJune, 50), 4.0F, 4.25F}, {put(kJune, 50), 3.5F, 3.75F}},
+         9,
+         0,
+         9 * 1000 - 9 * 350 + 9 * 4},
+        // Two lots of stock to a call: a lot is 200 shares at 2500 a hundred, less the call's 250, with 20 +
+        // 1.50 a call and 30 + 1 percent for the stock: 4750 + 21.50 + 130; 2 lots need 9500 + 253.
+        {"-Jun55C +stock",
+         CoveredCallWrite,
+         "FEES",
+         9700,
+         52,
+         {{call(kJune, 55), 2.5F, 2.75F}},
+         1,
+         200,
+         4750 + 21.5 + 130},
+        // Written at a quarter, a call 10 out of the money needs 5 percent of the stock, 250, and 2.00 a
+        // contract: 198 x 252 = 49,896; 199 need 50,148.
+        {"-Jun60C", StraightWrite, "EACH", 50000, 45, {{call(kJune, 60), 0.25F, 0.375F}}, 198, 0, 198 * 252},
+    };
+    charge_commissions();
+    charge_by_quantity();
+    charge_with_minimum();
+    // The options are sized on their initial margin, which maintenance never passes.
+    state.margins.maintenance_excluded = true;
+    state.margins.option_maintenance_margin = 0.02F;
+    state.write_ratio_numerator = 2;
+    const auto set_up = [&](const auto& c) {
+        state.commission_code = c.commission_code;
+        set_capital(c.capital);
+        state.indicated_value = c.indicated;
+        state.options.clear();
+        for (const Quote& quote : c.options) list_option(quote.key, quote.bid, quote.ask);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        set_up(c);
+
+        const SearchResult result = c.strategy == StraightWrite
+                                        ? strat_find_straight(state, Side::Short, c.capital)
+                                        : strat_find_strategies(state, std::array{c.strategy});
+        EXPECT_EQ(result.outcome, SearchOutcome::Found);
+        if (result.candidates.empty()) continue;
+        const CandidatePosition& found = result.candidates.front();
+        EXPECT_EQ(describe(found.position), c.position);
+        EXPECT_EQ(found.position.slots[0].quantity, c.contracts);
+        const PositionLeg& last = found.position.legs().back();
+        EXPECT_EQ(is_stock(last) ? last.quantity : 0, c.shares);
+        EXPECT_NEAR(found.economics.cash_outlay, c.outlay, 0.005);
+        EXPECT_LE(found.economics.cash_outlay, c.capital);
+    }
+
+    // A single spread needs 75 and 43 of commissions.
+    set_up(cases[0]);
+    set_capital(118.0);
+    EXPECT_GE(outcome_of(BullSpread), SearchOutcome::NothingProfitable);
+    set_capital(117.99);
+    EXPECT_EQ(outcome_of(BullSpread), SearchOutcome::NothingAffordable);
+}
+
 TEST_F(SearchTest, TheListKeepsTheTenBestAndTheOrderOfEquals) {
     CandidateList list;
     int serial = 0;
