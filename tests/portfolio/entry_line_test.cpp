@@ -198,6 +198,21 @@ TEST_F(EntryLineTest, AProposedFeeIsStoredAsItsFieldShowsIt) {
     }
 }
 
+// A code's rules are charged whole, also where the keys of a longer code that begins with its name lie
+// among its own.
+TEST_F(EntryLineTest, ACommissionCodeKeepsAllItsRulesBesideALongerName) {
+    for (const auto& [code, charged] : add_extending_commission_codes()) {
+        SCOPED_TRACE(code);
+        add_account({.code = code, .name = "Account " + code, .commission_code = code});
+        std::string shown;
+        console.type(code + "\r\r\rBSVXYZ\r50\r100\r").then(shows("Fees/Commissions:"));
+        console.then([&] { shown = txt_trim(screen_at(21, 48, 7)); }).type("\r");
+        leave();
+        EXPECT_EQ(shown, txt_printf("%.2f", charged));
+        EXPECT_EQ(stored("1000", code).fees, charged);
+    }
+}
+
 // Bought a week ago with a trend-line stop and updated today, when the lower line has risen from 45 to 46.
 TEST_F(EntryLineTest, APassedThroughDateChangesNothing) {
     ASSERT_TRUE(tkr_write_trend_lines(
