@@ -110,9 +110,10 @@ void add_account(const AccountRec& account) {
     ASSERT_TRUE(list && pm_store_account(*list, account));
 }
 
-void add_commission(std::string_view code, double fixed, double per_unit) {
+void add_commission(std::string_view code, double fixed, double per_unit, double percent) {
     const CommissionSchedule schedule{.name = std::string(code),
                                       .bracket_count = 1,
+                                      .rates = {percent},
                                       .fixed_amounts = {fixed},
                                       .per_unit_amounts = {per_unit}};
     std::optional<IndexedFile> schedules = com_open_schedules();

@@ -45,8 +45,9 @@ void add_quotes(std::string_view root, DayNumber day, const OptionPriceTable& op
 AccountRec standard_account();
 void add_account(const AccountRec& account = standard_account());
 
-// A commission code that charges a fixed amount for each trade, and another for each share or contract.
-void add_commission(std::string_view code, double fixed, double per_unit = 0.0);
+// A commission code that charges a fixed amount for each trade, another for each share or contract, and a
+// percent of the principal.
+void add_commission(std::string_view code, double fixed, double per_unit = 0.0, double percent = 0.0);
 
 struct ChargedCode {
     std::string code;
