@@ -42,9 +42,11 @@ std::string txt_format_two_decimals(double value) {
 std::string txt_format_float_two_decimals(float value) {
     // Room for the longest float in fixed notation, about 50 characters.
     std::array<char, 64> text{};
-    const auto written = std::to_chars(text.begin(), text.end(), value, std::chars_format::fixed);
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    // The double read back lies within the hair that the rounding above allows for.
     double shortest = 0.0;
-    std::from_chars(text.begin(), written.ptr, shortest);
+    std::from_chars(text.data(), written.ptr, shortest);
     return txt_format_two_decimals(shortest);
 }
 
