@@ -88,13 +88,19 @@ auto trade_terms(const TransactionRecord& record) {
     return std::tie(record.issue, record.ticker, record.units, record.price);
 }
 
-// A fee typed over the computed one stays as long as the trade does. The fee proposed is the one that its
-// field shows, to the cent: the broker's schedule may give a fraction of a cent, or a float's last digits.
+// The broker's schedule may give a fraction of a cent, or a float's last digits. The fee proposed is the
+// commission to the cent, a half cent up as the broker charges it, and as its field shows it.
+double proposed_fee(const TransactionRecord& record, const AccountRec& account) {
+    const std::string cents = txt_format_float_two_decimals(static_cast<float>(commission(record, account)));
+    return txt_to_double(money_text(txt_to_double(cents), kFeesWidth));
+}
+
+// A fee typed over the computed one stays as long as the trade does.
 void accept_quantity(std::int16_t quantity, Draft& draft, const AccountRec& account) {
     TransactionRecord& record = draft.record;
     if (quantity == record.quantity && !draft.trade_changed) return;
     record.quantity = quantity;
-    record.fees = txt_to_double(money_text(commission(record, account), kFeesWidth));
+    record.fees = proposed_fee(record, account);
     draft.trade_changed = false;
 }
 

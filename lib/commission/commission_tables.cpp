@@ -39,15 +39,19 @@ void add_rule(const CommisRecord& record, CommissionTables& tables) {
     if (record.rule_class == CommissionClass::Option) tables.option_rules.push_back(rule);
 }
 
+// A code's keys run from its rule 00 to its rule 99. Between them lie the keys of the longer codes that begin
+// with its name, such as AB000 of the code AB0 between AB00 and AB01, and these are passed over.
 bool com_load_rules(std::string_view code, CommissionTables& tables) {
+    constexpr int kLastRuleNumber = 99;
     auto file = com_open_rules();
     if (!file) return false;
     const auto first = file->get(com_rule_key(code, 0));
     if (!first) return false;
 
     add_rule(com_make_rule(*first), tables);
-    for (auto entry = file->next(); entry && com_code_of_key(entry->key) == code; entry = file->next()) {
-        add_rule(com_make_rule(entry->record), tables);
+    const std::string last_key = com_rule_key(code, kLastRuleNumber);
+    for (auto entry = file->next(); entry && entry->key <= last_key; entry = file->next()) {
+        if (com_code_of_key(entry->key) == code) add_rule(com_make_rule(entry->record), tables);
     }
     return !file->failed();
 }

@@ -167,34 +167,66 @@ TEST_F(EntryLineTest, ATypedFeeStaysUntilTheQuantityOrThePriceIsCorrected) {
 }
 
 // A broker's fee can come out at a fraction of a cent, or hold the rest of single precision: 34.50 less 25 %
-// is 25.875, and 41.10 is 41.099998... as a float. The fee is what the field shows, new or worked out again.
+// is 25.875, and 41.10 is 41.099998... as a float. The fee is what the field shows, new or worked out again:
+// the commission to the cent, a half cent up as a broker charges it. The half is that of the commission's
+// shortest decimal text, 21.615 where single precision holds 21.6149998.
 TEST_F(EntryLineTest, AProposedFeeIsStoredAsItsFieldShowsIt) {
     add_commission("HALF", 34.5);
     add_commission("TENTH", 41.1);
+    add_commission("OPT", 20, 0.75);
+    add_commission("STK", 22.5, 0, 0.1);
+    add_commission("RATE", 9.99, 0, 0.25);
     add_account({.code = "DISC", .name = "Discount account", .commission_code = "HALF", .discount = 0.25});
     add_account({.code = "FLT", .name = "Float account", .commission_code = "TENTH"});
+    add_account({.code = "OPTS", .name = "Options account", .commission_code = "OPT", .discount = 0.25});
+    add_account({.code = "STKS", .name = "Stock account", .commission_code = "STK"});
+    add_account({.code = "RATE", .name = "Rate account", .commission_code = "RATE"});
     const struct {
         const char* account;
         const char* keys;  // up to the fees
+        const char* key;
         const char* shown;
         double principal;
     } cases[] = {
-        {"DISC", "\r\rBSVXYZ\r60\r200\r", "25.88", 12000},
-        {"FLT", "\r\rSSVXYZ\r62\r300\r", "41.10", 18600},
-        {"DISC", "1000\r\r\r150\r", "25.88", 9000},  // a corrected quantity
-        {"FLT", "1000\r\r61\r\r", "41.10", 18300},   // a corrected price
+        {"DISC", "\r\rBSVXYZ\r60\r200\r", "1000", "25.88", 12000},
+        {"FLT", "\r\rSSVXYZ\r62\r300\r", "1000", "41.10", 18600},
+        {"DISC", "1000\r\r\r150\r", "1000", "25.88", 9000},           // a corrected quantity
+        {"FLT", "1000\r\r61\r\r", "1000", "41.10", 18300},            // a corrected price
+        {"OPTS", "\r\rBEVXYZDJ\r3.5\r10\r", "1000", "20.63", 3500},   // 27.50 less 25 %: 20.625
+        {"OPTS", "\r\rSEVXYZDK\r1.25\r18\r", "1001", "25.13", 2250},  // 33.50 less 25 %: 25.125
+        {"OPTS", "1000\r\r\r18\r", "1000", "25.13", 6300},            // a corrected quantity
+        {"STKS", "\r\rSSVXYZ\r31.25\r100\r", "1000", "25.63", 3125},  // 3.125 + 22.50
+        {"STKS", "\r\rBSVXYZ\r33.75\r100\r", "1001", "25.88", 3375},  // 3.375 + 22.50
+        {"STKS", "1001\r\r31.25\r\r", "1001", "25.63", 3125},         // a corrected price
+        {"RATE", "\r\rBSVXYZ\r46.5\r100\r", "1000", "21.62", 4650},   // 11.625 + 9.99
+        {"RATE", "\r\rBSVXYZ\r46.5\r300\r", "1001", "44.87", 13950},  // 34.875 + 9.99
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.keys);
+        SCOPED_TRACE(c.account + " "s + c.keys);
         std::string shown;
         console.type(c.account + "\r"s).type(c.keys).then(shows("Fees/Commissions:"));
         console.then([&] { shown = txt_trim(screen_at(21, 48, 7)); }).type("\r");
         leave();
-        const TransactionRecord record = stored("1000", c.account);
+        const TransactionRecord record = stored(c.key, c.account);
         const double fees = std::strtod(c.shown, nullptr);
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(record.fees, fees);
         EXPECT_EQ(record.cost, c.principal + (record.kind == TransactionKind::Sell ? -fees : fees));
+    }
+}
+
+// A code's rules are charged whole, also where the keys of a longer code that begins with its name lie
+// among its own.
+TEST_F(EntryLineTest, ACommissionCodeKeepsAllItsRulesBesideALongerName) {
+    for (const auto& [code, charged] : add_extending_commission_codes()) {
+        SCOPED_TRACE(code);
+        add_account({.code = code, .name = "Account " + code, .commission_code = code});
+        std::string shown;
+        console.type(code + "\r\r\rBSVXYZ\r50\r100\r").then(shows("Fees/Commissions:"));
+        console.then([&] { shown = txt_trim(screen_at(21, 48, 7)); }).type("\r");
+        leave();
+        EXPECT_EQ(shown, txt_printf("%.2f", charged));
+        EXPECT_EQ(stored("1000", code).fees, charged);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "lib/calendar/date_text.h"
 #include "lib/calendar/market_calendar.h"
 #include "lib/commission/commission_files.h"
+#include "lib/numbers/saturate.h"
+#include "lib/text/text.h"
 #include "optmodel/option_list.h"
 #include "optmodel/option_price_file.h"
 
@@ -32,6 +34,21 @@ void add_price_file(const TickerFixture& ticker, const TiclistRecord& listed) {
                                  .status = listed.status,
                                  .days = {first_day, ticker.last_day, ticker.last_day, ticker.last_day}};
     ASSERT_TRUE(tkr_create_ticker_file(header, days));
+}
+
+// A code whose stock trades pay the sum of fixed amounts, each added by a rule of its own, in this order.
+void add_stock_commission_rules(std::string_view code, const std::vector<double>& amounts) {
+    std::optional<IndexedFile> schedules = com_open_schedules();
+    std::optional<IndexedFile> rules = com_open_rules();
+    ASSERT_TRUE(schedules && rules);
+    CommisRecord rule{.code = std::string(code), .conditions = {{{">", 0.0}}}};
+    for (const double amount : amounts) {
+        rule.schedule_name = txt_printf("F%d", round_to<int>(amount * 100));
+        const CommissionSchedule schedule{
+            .name = rule.schedule_name, .bracket_count = 1, .fixed_amounts = {amount}};
+        ASSERT_TRUE(com_store_schedule(*schedules, schedule) && com_store_rule(*rules, rule));
+        ++rule.rule_number;
+    }
 }
 
 }  // namespace
@@ -93,9 +110,10 @@ void add_account(const AccountRec& account) {
     ASSERT_TRUE(list && pm_store_account(*list, account));
 }
 
-void add_commission(std::string_view code, double fixed, double per_unit) {
+void add_commission(std::string_view code, double fixed, double per_unit, double percent) {
     const CommissionSchedule schedule{.name = std::string(code),
                                       .bracket_count = 1,
+                                      .rates = {percent},
                                       .fixed_amounts = {fixed},
                                       .per_unit_amounts = {per_unit}};
     std::optional<IndexedFile> schedules = com_open_schedules();
@@ -108,6 +126,20 @@ void add_commission(std::string_view code, double fixed, double per_unit) {
         ASSERT_TRUE(rules && com_store_rule(*rules, rule));
         ++rule.rule_number;
     }
+}
+
+std::vector<ChargedCode> add_extending_commission_codes() {
+    const std::vector<std::pair<ChargedCode, std::vector<double>>> codes{
+        {{"AB", 16}, {10, 5, 1}}, {{"AB0", 100}, {100}},  {{"Z", 12}, std::vector<double>(12, 1.0)},
+        {{"Z1", 100}, {100}},     {{"Q7", 7}, {1, 2, 4}}, {{"Q70", 60}, {20, 40}},
+        {{"Q700", 300}, {300}},
+    };
+    std::vector<ChargedCode> charged;
+    for (const auto& [code, amounts] : codes) {
+        add_stock_commission_rules(code.code, amounts);
+        charged.push_back(code);
+    }
+    return charged;
 }
 
 }  // namespace zqr::test

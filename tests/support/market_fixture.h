@@ -45,7 +45,17 @@ void add_quotes(std::string_view root, DayNumber day, const OptionPriceTable& op
 AccountRec standard_account();
 void add_account(const AccountRec& account = standard_account());
 
-// A commission code that charges a fixed amount for each trade, and another for each share or contract.
-void add_commission(std::string_view code, double fixed, double per_unit = 0.0);
+// A commission code that charges a fixed amount for each trade, another for each share or contract, and a
+// percent of the principal.
+void add_commission(std::string_view code, double fixed, double per_unit = 0.0, double percent = 0.0);
+
+struct ChargedCode {
+    std::string code;
+    double charged = 0.0;  // for any stock trade
+};
+
+// Codes whose names extend each other, and so have their keys between those of another: AB beside AB0,
+// Z with twelve rules beside Z1, and Q7, Q70 and Q700.
+std::vector<ChargedCode> add_extending_commission_codes();
 
 }  // namespace zqr::test

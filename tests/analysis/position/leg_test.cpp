@@ -1,6 +1,7 @@
 #include "analysis/position/leg.h"
 
 #include "tests/analysis/position_fixture.h"
+#include "tests/support/market_fixture.h"
 
 namespace zqr::test {
 namespace {
@@ -34,6 +35,16 @@ TEST_F(LegTest, ACommissionCountsTheSharesOrContractsTraded) {
         SCOPED_TRACE(c.trade);
         EXPECT_DOUBLE_EQ(c.actual.amount, c.amount);
         EXPECT_NEAR(c.actual.commission, c.commission, 1e-5);
+    }
+}
+
+// A code's rules are charged whole, also where the keys of a longer code that begins with its name lie
+// among its own.
+TEST_F(LegTest, ACommissionCodeKeepsAllItsRulesBesideALongerName) {
+    const PositionLeg stock = shares(100);
+    for (const auto& [code, charged] : add_extending_commission_codes()) {
+        state.commission_code = code;
+        EXPECT_EQ(pos_leg_cost(stock, situation()).commission, charged) << code;
     }
 }
 
