@@ -1,6 +1,7 @@
 #include "analysis/position/budget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/position/lot_commission.h"
 #include "lib/numbers/saturate.h"
@@ -26,7 +27,7 @@ int most_lots_that_fit(const Budget& budget, double requirement, int over, doubl
         const int guess = halve ? fits + width / 2 : fits + static_cast<int>(share * width);
         const int lots = std::clamp(guess, fits + 1, over - 1);
         const double at_lots = outlay(budget, requirement, lots);
-        if (at_lots <= budget.capital) {
+        if (budget.pays(at_lots)) {
             fits = lots;
             fits_outlay = at_lots;
         } else {
@@ -45,12 +46,17 @@ std::int16_t Budget::lots_at(double requirement, int most) const {
     const int lots = std::clamp(saturate<int>(capital / requirement), 0, most);
     const double fee = commission_of(lots);
     const double all_lots = lots * requirement + fee;
-    if (fee <= 0.0 || all_lots <= capital) return saturate<std::int16_t>(lots);
+    if (fee <= 0.0 || pays(all_lots)) return saturate<std::int16_t>(lots);
     return saturate<std::int16_t>(most_lots_that_fit(*this, requirement, lots, all_lots));
 }
 
 double Budget::commission_of(int lots) const {
     return commission != nullptr && lots > 0 ? commission->of(lots) : 0.0;
+}
+
+bool Budget::pays(double amount) const {
+    constexpr double kCentsPerUnit = 100.0;
+    return std::round((amount - capital) * kCentsPerUnit) <= 0.0;
 }
 
 void Budget::tie_up(double amount) {

@@ -30,6 +30,10 @@ struct Budget {
     // The commission of so many lots, which a sized position pays from the capital.
     double commission_of(int lots) const;
 
+    // Whether the free capital pays an amount, to the cent as money is shown: margins worked out in single
+    // precision leave a few hundredths of a cent on amounts that fit exactly.
+    bool pays(double amount) const;
+
     // The same capital and commission, with nothing booked yet.
     Budget trial() const { return {.capital = capital, .commission = commission}; }
 

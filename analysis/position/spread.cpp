@@ -62,7 +62,7 @@ private:
 
     // With the commission of its contracts, when the budget counts one.
     bool fits(const Budget& trial, const Budget& budget) const {
-        return trial.peak(situation_.margins) + budget.commission_of(sold_.quantity) <= budget.capital;
+        return budget.pays(trial.peak(situation_.margins) + budget.commission_of(sold_.quantity));
     }
 
     // Sized, the short option takes the whole capital, and the long one's premium comes on top. What the

@@ -84,7 +84,7 @@ private:
         PositionLeg& leg = position.slots.front();
         Budget budget{capital_};
         if (!pos_size_position(position, PositionKind::SingleOption, situation_, budget)) return;
-        if (budget.capital < pos_leg_cost(leg, situation_).commission) {
+        if (!budget.pays(pos_leg_cost(leg, situation_).commission)) {
             if (--leg.quantity == 0) return;
             budget.tables = pos_evaluate(position, PositionKind::SingleOption, situation_);
         }

@@ -255,6 +255,17 @@ TEST_F(SearchTest, ASearchLeavesRoomInTheCapitalForTheOpeningCommissions) {
          9,
          0,
          9 * 1000 - 9 * 350 + 9 * 4},
+        // The same at 10,040: the 20 percent margin, in single precision, puts a few hundredths of a cent on
+        // the 10,040 that 10 need, and to the cent they fit.
+        {"-Jun50C -Jun50P",
+         SellStraddle,
+         "EACH",
+         10040,
+         50,
+         {{call(kJune, 50), 4.0F, 4.25F}, {put(kJune, 50), 3.5F, 3.75F}},
+         10,
+         0,
+         10 * 1000 - 10 * 350 + 10 * 4},
         // Two lots of stock to a call: a lot is 200 shares at 2500 a hundred, less the call's 250, with 20 +
         // 1.50 a call and 30 + 1 percent for the stock: 4750 + 21.50 + 130; 2 lots need 9500 + 253.
         {"-Jun55C +stock",
