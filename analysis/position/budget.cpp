@@ -13,28 +13,18 @@ double outlay(const Budget& budget, double requirement, int lots) {
     return lots * requirement + budget.commission_of(lots);
 }
 
-// The most lots below a number that does not fit whose outlay fits in the capital. None always fits. Each
-// try is made where the outlays of the nearest that fit and that do not place the answer, or halfway when
-// that narrowed the choice by less than half, so that few commissions are worked out. Where a larger trade
-// never costs less, the answer is the most that fits; whatever the commissions, it fits.
-int most_lots_that_fit(const Budget& budget, double requirement, int over, double over_outlay) {
+// The most lots below a number that does not fit whose outlay fits in the capital, found by halving the
+// range: commissions are cheap to work out, and no margin rule runs again. Where a larger trade never costs
+// less commission, that is the most that fits; whatever the commissions, none always fits.
+int most_lots_that_fit(const Budget& budget, double requirement, int over) {
     int fits = 0;
-    double fits_outlay = 0.0;
-    bool halve = false;
     while (over - fits > 1) {
-        const int width = over - fits;
-        const double share = (budget.capital - fits_outlay) / (over_outlay - fits_outlay);
-        const int guess = halve ? fits + width / 2 : fits + static_cast<int>(share * width);
-        const int lots = std::clamp(guess, fits + 1, over - 1);
-        const double at_lots = outlay(budget, requirement, lots);
-        if (budget.pays(at_lots)) {
+        const int lots = fits + (over - fits) / 2;
+        if (budget.pays(outlay(budget, requirement, lots))) {
             fits = lots;
-            fits_outlay = at_lots;
         } else {
             over = lots;
-            over_outlay = at_lots;
         }
-        halve = 2 * (over - fits) > width;
     }
     return fits;
 }
@@ -44,10 +34,8 @@ int most_lots_that_fit(const Budget& budget, double requirement, int over, doubl
 std::int16_t Budget::lots_at(double requirement, int most) const {
     if (requirement <= 0.0) return 0;
     const int lots = std::clamp(saturate<int>(capital / requirement), 0, most);
-    const double fee = commission_of(lots);
-    const double all_lots = lots * requirement + fee;
-    if (fee <= 0.0 || pays(all_lots)) return saturate<std::int16_t>(lots);
-    return saturate<std::int16_t>(most_lots_that_fit(*this, requirement, lots, all_lots));
+    const bool all_fit = commission_of(lots) <= 0.0 || pays(outlay(*this, requirement, lots));
+    return saturate<std::int16_t>(all_fit ? lots : most_lots_that_fit(*this, requirement, lots));
 }
 
 double Budget::commission_of(int lots) const {
