@@ -178,7 +178,8 @@ void pos_book_long_stock_calls(int shares, const Situation& situation, Budget& b
     for (int step = 1; step <= kLastStep; ++step) {
         const double price = price_at_step(step, situation.stock_target, situation);
         const double call = pos_long_stock_call(shares, price, situation);
-        if (price < long_call_price(situation) && call > 0.0) budget.call_for(step, call);
+        // At the call price the margins in single precision leave a call of a hair, which is none.
+        if (price < long_call_price(situation) && call >= kHalfCent) budget.call_for(step, call);
     }
 }
 

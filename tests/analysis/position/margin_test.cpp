@@ -290,6 +290,34 @@ TEST_F(MarginTest, LongStockIsCalledWhenItsLoanOutgrowsItsValue) {
     }
 }
 
+// At its call price the loan is what maintenance allows, so nothing is called, though the margins in single
+// precision leave a hair of a call there; a cent lower a call is due: 100 x (loan a share - (1 - maintenance)
+// x the indicated value).
+TEST_F(MarginTest, LongStockAtItsCallPriceIsNotCalled) {
+    const struct {
+        float initial;
+        float maintenance;
+        double call_price;
+    } cases[] = {
+        {0.7F, 0.25F, 20.0},  // 50 x 0.3 / 0.75
+        {0.55F, 0.1F, 25.0},  // 50 x 0.45 / 0.9
+        {0.7F, 0.4F, 25.0},   // 50 x 0.3 / 0.6
+        {0.4F, 0.25F, 40.0},  // 50 x 0.6 / 0.75
+    };
+    for (const auto& [initial, maintenance, call_price] : cases) {
+        SCOPED_TRACE(txt_printf("%.0f%% initial, %.0f%% maintenance", initial * 100.0, maintenance * 100.0));
+        state.margins.long_stock_initial = initial;
+        state.margins.long_stock_maintenance = maintenance;
+        state.indicated_value = call_price;
+        const StepTable at = tables_of({shares(100)}, StockAlone).invested;
+        EXPECT_EQ(std::ranges::max(at), at.front());
+
+        state.indicated_value = call_price - kCent;
+        const StepTable below = tables_of({shares(100)}, StockAlone).invested;
+        EXPECT_NEAR(below.back() - below.front(), 100 * (1.0 - maintenance) * kCent, kCent / 10);
+    }
+}
+
 TEST_F(MarginTest, CheapShortStockIsMaintainedAtItsPriceAndThenAtFive) {
     state.stock_price = 4.0;
     state.indicated_value = 6.0;
