@@ -69,6 +69,15 @@ bool is_plain(char character) {
     return character >= ' ' && character <= '~';
 }
 
+// Whether the value has no more decimals than are kept, and would not be rounded. Decimals such as 0.1 are a
+// hair off in binary, far less than the tolerance.
+bool has_decimals(double value, std::optional<int> decimals) {
+    constexpr double kTolerance = 1e-6;
+    if (!decimals) return true;
+    const double scaled = value * std::pow(10.0, *decimals);
+    return std::abs(scaled - std::round(scaled)) < kTolerance;
+}
+
 }  // namespace
 
 std::string_view CsvRow::cell(std::string_view column) const {
@@ -114,8 +123,12 @@ double CsvRow::number(std::string_view column, Limits limits, std::optional<doub
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     const bool is_number = error == std::errc{} && end == text.data() + text.size();
-    if (is_number && value >= limits.low && value <= limits.high) return value;
-    require_cell(false, column, txt_printf("a number from %.12g to %.12g", limits.low, limits.high));
+    if (is_number && value >= limits.low && value <= limits.high && has_decimals(value, limits.decimals)) {
+        return value;
+    }
+    std::string expected = txt_printf("a number from %.12g to %.12g", limits.low, limits.high);
+    if (limits.decimals) expected += txt_printf(" with at most %d decimals", *limits.decimals);
+    require_cell(false, column, expected);
     return limits.low;
 }
 
@@ -166,6 +179,22 @@ void csv_read_file(const std::filesystem::path& path, Problems& problems,
         }
     }
     if (!file.eof()) problems.push_back(path.string() + ": cannot be read");
+}
+
+std::vector<std::filesystem::path> csv_files_in(const std::filesystem::path& directory, Problems& problems) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(directory, error);
+         entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        if (txt_equal_ignoring_case(entry->path().extension().string(), ".csv")) {
+            files.push_back(entry->path());
+        }
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        problems.push_back(directory.string() + ": " + error.message());
+    }
+    std::ranges::sort(files);
+    return files;
 }
 
 std::optional<DayNumber> csv_parse_date(std::string_view text) {

@@ -21,6 +21,7 @@ using Problems = std::vector<std::string>;
 struct Limits {
     double low = 0.0;
     double high = 0.0;
+    std::optional<int> decimals;  // the most that the file keeps, where it keeps a fixed number
 };
 
 // One row's cells, by their columns' names in any letter case. A column that the file lacks is empty.
@@ -62,6 +63,9 @@ private:
 
 // A file or directory of a folder by its name in any letter case; as spelled when there is none.
 std::filesystem::path csv_find(const std::filesystem::path& folder, std::string_view name);
+
+// The CSV files of a directory, in order. A missing directory has none.
+std::vector<std::filesystem::path> csv_files_in(const std::filesystem::path& directory, Problems& problems);
 
 // Hands each row of a file to the reader. A missing file has no rows.
 void csv_read_file(const std::filesystem::path& path, Problems& problems,

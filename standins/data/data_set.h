@@ -54,6 +54,7 @@ inline constexpr std::string_view kSettings = "settings.csv", kTickers = "ticker
                                   kAccounts = "accounts.csv", kPrices = "prices", kOptions = "options";
 inline constexpr std::array kFiles{kSettings,  kTickers,     kTrendLines, kBreadth,
                                    kSchedules, kCommissions, kAccounts};
+inline constexpr std::array kTickerFiles{kPrices, kOptions};
 }  // namespace csv_name
 
 // Each adds its files to the data set. They read the suite's files, whose settings must be in force, and

@@ -16,10 +16,16 @@ namespace {
 constexpr std::array<std::string_view, 6> kBoardNames{"HER", "CGA", "EGA", "CGC", "VGA", "EGA"};
 
 bool holds_data(const std::filesystem::path& folder) {
-    return std::ranges::any_of(csv_name::kFiles, [&](std::string_view name) {
+    const bool holds_file = std::ranges::any_of(csv_name::kFiles, [&](std::string_view name) {
         std::error_code error;
         return std::filesystem::exists(csv_find(folder, name), error);
     });
+    // A directory that cannot be read is reported when the files are read.
+    Problems problems;
+    const bool holds_ticker_file = std::ranges::any_of(csv_name::kTickerFiles, [&](std::string_view name) {
+        return !csv_files_in(csv_find(folder, name), problems).empty();
+    });
+    return holds_file || holds_ticker_file || !problems.empty();
 }
 
 DayNumber market_date_of(const DataSet& data, DayNumber stored_date) {

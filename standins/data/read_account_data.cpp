@@ -10,7 +10,7 @@ namespace {
 // What the fields of the data files can hold.
 constexpr int kCodeLength = 5, kScheduleNameLength = 6, kAccountTextLength = 25, kRuleTextLength = 40;
 constexpr int kMaxRules = 100;
-constexpr Limits kFirstThreshold{0, 80'000}, kAmount{0, 20'000'000}, kRate{0, 200'000};
+constexpr Limits kFirstThreshold{0, 80'000, 2}, kAmount{0, 20'000'000, 2}, kRate{0, 200'000, 4};
 constexpr Limits kThreeDigits{0, 999}, kTwoDigits{0, 99}, kCapital{0, 9'999'999};
 
 CommissionVariable read_variable(CsvRow& row, std::string_view column) {

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 // What the fields of the data files can hold.
 constexpr int kTickerLength = 8, kNameLength = 35;
 constexpr Limits kBoard{1, 6};
-constexpr Limits kDividend{0, 99.99}, kVolatility{0, 999};
+constexpr Limits kDividend{0, 99.99}, kVolatility{3, 500};
 constexpr Limits kPrice{0, 65535}, kVolume{0, 1e15};
 constexpr Limits kIssues{0, std::numeric_limits<std::int16_t>::max()};
 constexpr Limits kMarketVolume{0, std::numeric_limits<std::int32_t>::max()};
@@ -28,6 +28,12 @@ constexpr std::string_view kPriceTypes = "Fraction|Integer|Decimal|4";
 
 // The letter of a choice whose cell is empty.
 constexpr char kNotGiven = '\0';
+
+// The programs take a day's prices, and the market date, only on a trading day.
+void require_trading_day(CsvRow& row, DayNumber day) {
+    row.require(day_weekday(day) <= DayKind::Friday, "the date is on a weekend");
+    row.require(dat_is_trading_day(day), "the date is a market holiday");
+}
 
 // --- Settings
 
@@ -46,7 +52,10 @@ DateOrder read_date_order(CsvRow& row) {
 }
 
 void read_settings(CsvRow& row, SettingsData& settings) {
-    if (row.has("MarketDate")) settings.market_date = row.date("MarketDate");
+    if (row.has("MarketDate")) {
+        settings.market_date = row.date("MarketDate");
+        require_trading_day(row, *settings.market_date);
+    }
     if (row.has("DateFormat")) settings.date_order = read_date_order(row);
     if (row.has("Board")) settings.graphics_board = saturate<int>(row.whole("Board", kBoard));
     if (row.has("Colour")) settings.colour_display = row.choice("Colour", "Yes|No") == 'Y';
@@ -100,6 +109,14 @@ std::map<OptionSortKey, std::string> listed_codes(const TiclistRecord& ticker) {
     return codes;
 }
 
+// Whole percent, in the range that the analysis takes. 0 stands for none, as before the option data program
+// computes one.
+std::string read_volatility(CsvRow& row) {
+    constexpr std::string_view kNone = "0";
+    if (row.cell("Volatility") == kNone) return std::string(kNone);
+    return std::to_string(row.whole("Volatility", kVolatility));
+}
+
 void read_ticker(CsvRow& row, DataSet& data) {
     TickerData ticker;
     TiclistRecord& record = ticker.record;
@@ -114,7 +131,7 @@ void read_ticker(CsvRow& row, DataSet& data) {
         read_option_columns(row, data, record);
         if (row.problem().empty()) ticker.codes = listed_codes(record);
     }
-    if (row.has("Volatility")) record.volatility_text = std::to_string(row.whole("Volatility", kVolatility));
+    if (row.has("Volatility")) record.volatility_text = read_volatility(row);
     if (row.has("Dividend")) {
         record.dividend_text = txt_format_two_decimals(row.number("Dividend", kDividend));
     }
@@ -141,8 +158,7 @@ void read_trend_line(CsvRow& row, DataSet& data) {
 
 template <typename Record>
 void add_day(CsvRow& row, std::map<DayNumber, Record>& days, DayNumber day, const Record& record) {
-    row.require(day_weekday(day) <= DayKind::Friday, "the date is on a weekend");
-    row.require(dat_is_trading_day(day), "the date is a market holiday");
+    require_trading_day(row, day);
     row.require(days.emplace(day, record).second, "the date is listed twice");
 }
 
@@ -247,22 +263,6 @@ void read_quote(CsvRow& row, TickerData& ticker) {
 }
 
 // --- A directory with a file for each ticker
-
-std::vector<fs::path> csv_files_in(const fs::path& directory, Problems& problems) {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (fs::directory_iterator entry(directory, error); entry != fs::directory_iterator();
-         entry.increment(error)) {
-        if (txt_equal_ignoring_case(entry->path().extension().string(), ".csv")) {
-            files.push_back(entry->path());
-        }
-    }
-    if (error && error != std::errc::no_such_file_or_directory) {
-        problems.push_back(directory.string() + ": " + error.message());
-    }
-    std::ranges::sort(files);
-    return files;
-}
 
 void read_ticker_files(const fs::path& directory, DataSet& data, Problems& problems,
                        void (*read_row)(CsvRow&, TickerData&)) {

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "lib/commission/commission.h"
+#include "lib/commission/commission_files.h"
 #include "lib/prices/market_file.h"
 #include "optmodel/expiration.h"
 #include "optmodel/option_list.h"
@@ -180,6 +181,16 @@ TEST_F(DataProgram, ABadRowIsNamedAndNothingChanges) {
         {"tickers.csv", "Ticker,Keep\nACME,Current", "would lose its history"},
         {"tickers.csv", "Ticker,Keep\nOTHER,Current", "tickers.csv:2: Keep is for a ticker with options"},
         {"settings.csv", "DateFormat\nMM-DD-YY", "settings.csv:2: DateFormat must be"},
+        {"settings.csv", "MarketDate\n1995-03-18", "settings.csv:2: the date is on a weekend"},
+        {"settings.csv", "MarketDate\n1995-04-14", "settings.csv:2: the date is a market holiday"},
+        {"tickers.csv", "Ticker,Volatility\nACME,2",
+         "tickers.csv:2: Volatility must be a number from 3 to 500"},
+        {"tickers.csv", "Ticker,Volatility\nACME,501",
+         "tickers.csv:2: Volatility must be a number from 3 to 500"},
+        {"schedules.csv", "Schedule,Percent\nX,0.12345",
+         "schedules.csv:2: Percent must be a number from 0 to 200000 with at most 4 decimals"},
+        {"schedules.csv", "Schedule,Fixed\nX,2.505",
+         "schedules.csv:2: Fixed must be a number from 0 to 20000000 with at most 2 decimals"},
         {"commissions.csv", "Code,Class,Schedule\nSTD,Equity,NONE", "the schedule is not in schedules.csv"},
     };
     put("in/schedules.csv", "Schedule,Fixed\nFLAT,9\n");
@@ -195,6 +206,30 @@ TEST_F(DataProgram, ABadRowIsNamedAndNothingChanges) {
         EXPECT_THAT(errors.str(), HasSubstr(message));
         EXPECT_TRUE(take_snapshot() == before) << message;
     }
+}
+
+TEST_F(DataProgram, TakesWhatTheProgramsTake) {
+    put("in/settings.csv", "MarketDate\n1995-03-17\n");
+    put("in/tickers.csv", "Ticker,Volatility\nACME,3\nLOW,0\nHIGH,500\nNONE,\n");
+    put("in/schedules.csv", "Schedule,From,Percent,Fixed,PerUnit\nFINE,0.01,0.1234,2.50,1.0000\n");
+    fs::remove_all("in/options");
+    ASSERT_THAT(dat_load_folder("in"), IsEmpty());
+    EXPECT_EQ(settings().market_date, kMarketDate + 2);
+    EXPECT_EQ(listed("ACME").volatility_text + ' ' + listed("LOW").volatility_text + ' ' +
+                  listed("HIGH").volatility_text + ' ' + listed("NONE").volatility_text,
+              "3 0 500 ");
+    const CommissionSchedule schedule = com_make_schedule(com_open_schedules()->get("FINE").value());
+    EXPECT_NEAR(schedule.rates[0], 0.1234, 1e-12);
+    EXPECT_NEAR(schedule.fixed_amounts[0], 2.5, 1e-12);
+}
+
+// The files of the prices are there, but not the tickers that they belong to.
+TEST_F(DataProgram, AFolderOfPriceFilesAloneLacksTheirTickers) {
+    put("alone/prices/ACME.csv", kPrices + "1995-03-16,48,49,47,48.25,\n");
+    const auto before = take_snapshot();
+    EXPECT_EQ(run({"load", "alone"}), 1);
+    EXPECT_THAT(errors.str(), HasSubstr("ACME.csv: the ticker is not in tickers.csv"));
+    EXPECT_TRUE(take_snapshot() == before);
 }
 
 TEST_F(DataProgram, RefusesAWrongCommandLineAndSparesTheUsersFiles) {
