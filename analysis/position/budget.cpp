@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/position/lot_commission.h"
+#include "lib/numbers/money.h"
 #include "lib/numbers/saturate.h"
 
 namespace zqr::analysis {
@@ -13,17 +14,24 @@ double outlay(const Budget& budget, double requirement, int lots) {
     return lots * requirement + budget.commission_of(lots);
 }
 
-// The most lots below a number that does not fit whose outlay fits in the capital, found by halving the
-// range: commissions are cheap to work out, and no margin rule runs again. Where a larger trade never costs
-// less commission, that is the most that fits; whatever the commissions, none always fits.
-int most_lots_that_fit(const Budget& budget, double requirement, int over) {
-    int fits = 0;
+// The most lots up to a number that the capital pays for beside their commission. Halving the range finds
+// them where more lots never cost less commission; a schedule whose higher bracket charges less on the whole
+// principal may let a larger number fit after all, and then the numbers above are tried in turn.
+int most_lots_that_fit(const Budget& budget, double requirement, int top) {
+    if (budget.pays(outlay(budget, requirement, top))) return top;
+    int fits = 0;  // whatever the commissions, none always fits
+    int over = top;
     while (over - fits > 1) {
         const int lots = fits + (over - fits) / 2;
         if (budget.pays(outlay(budget, requirement, lots))) {
             fits = lots;
         } else {
             over = lots;
+        }
+    }
+    if (budget.commission_of(top) < budget.commission_of(over)) {
+        for (int lots = top - 1; lots > over; --lots) {
+            if (budget.pays(outlay(budget, requirement, lots))) return lots;
         }
     }
     return fits;
@@ -33,9 +41,10 @@ int most_lots_that_fit(const Budget& budget, double requirement, int over) {
 
 std::int16_t Budget::lots_at(double requirement, int most) const {
     if (requirement <= 0.0) return 0;
-    const int lots = std::clamp(saturate<int>(capital / requirement), 0, most);
-    const bool all_fit = commission_of(lots) <= 0.0 || pays(outlay(*this, requirement, lots));
-    return saturate<std::int16_t>(all_fit ? lots : most_lots_that_fit(*this, requirement, lots));
+    // One more than the quotient, in case the requirement alone fits to the cent.
+    int top = std::clamp(saturate<int>(capital / requirement + 1.0), 0, most);
+    while (top > 0 && !pays(top * requirement)) --top;
+    return saturate<std::int16_t>(most_lots_that_fit(*this, requirement, top));
 }
 
 double Budget::commission_of(int lots) const {
@@ -43,8 +52,7 @@ double Budget::commission_of(int lots) const {
 }
 
 bool Budget::pays(double amount) const {
-    constexpr double kCentsPerUnit = 100.0;
-    return std::round((amount - capital) * kCentsPerUnit) <= 0.0;
+    return money_in_cents(amount) <= money_in_cents(capital);
 }
 
 void Budget::tie_up(double amount) {
@@ -53,7 +61,7 @@ void Budget::tie_up(double amount) {
 }
 
 bool Budget::try_tie_up(Sizing sizing, int quantity, double amount) {
-    if (quantity <= 0 || (sizing == Sizing::ToCapital && amount > capital)) return false;
+    if (quantity <= 0 || (sizing == Sizing::ToCapital && !pays(amount))) return false;
     tie_up(amount);
     return true;
 }

@@ -23,15 +23,15 @@ struct Budget {
     PriceOutcomeTables tables;
     const LotCommission* commission = nullptr;  // paid beside the requirement of the lots, when set
 
-    // How many lots the capital pays for, with their commission, up to the most. None when a lot needs no
-    // money: there is no telling how many to take.
+    // The most lots, up to the most, that the capital pays for with their commission, while one lot more it
+    // would not. None when a lot needs no money: there is no telling how many to take.
     std::int16_t lots_at(double requirement, int most = kMaxQuantity) const;
 
     // The commission of so many lots, which a sized position pays from the capital.
     double commission_of(int lots) const;
 
-    // Whether the free capital pays an amount, to the cent as money is shown: margins worked out in single
-    // precision leave a few hundredths of a cent on amounts that fit exactly.
+    // Whether the free capital pays an amount, to the cent as money is shown, half a cent up: margins
+    // worked out in single precision leave a few hundredths of a cent on amounts that fit exactly.
     bool pays(double amount) const;
 
     // The same capital and commission, with nothing booked yet.
@@ -52,6 +52,23 @@ struct Budget {
     // The cash by which alternatives are compared: the most at any step, or that of the first when
     // maintenance is excluded.
     double peak(const MarginCriteria& margins) const;
+};
+
+// Has a budget pay a commission beside the lots that it sizes for, as long as it lives, and then puts back
+// the one it paid before.
+class CommissionCharge {
+public:
+    CommissionCharge(Budget& budget, const LotCommission& commission)
+        : budget_(budget), before_(budget.commission) {
+        budget.commission = &commission;
+    }
+    ~CommissionCharge() { budget_.commission = before_; }
+    CommissionCharge(const CommissionCharge&) = delete;
+    CommissionCharge& operator=(const CommissionCharge&) = delete;
+
+private:
+    Budget& budget_;
+    const LotCommission* before_;
 };
 
 }  // namespace zqr::analysis

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analysis/position/leg.h"
+#include "analysis/position/lot.h"
 #include "analysis/position/single_leg.h"
 #include "lib/numbers/saturate.h"
 
@@ -14,7 +15,21 @@ struct Lot {
     int covered = 1;
     int uncovered = 1;  // if there is an uncovered option at all
     int stock = 1;      // counted in the shares of one contract
+    int options = 1;    // the first option's contracts, covered or not
 };
+
+// The stock covers as many of the first option's contracts as it has contracts' shares, and the second
+// option's. The rest of the first option's contracts are uncovered.
+Lot lot_of(PositionKind kind, const PositionLeg& option, WriteRatio ratio) {
+    const LotShape shape = pos_lot_shape(kind, option.units, ratio);
+    const int options = shape.per_lot[0];
+    const int stock = shape.per_lot[shape.slots - 1] / std::max<int>(option.units, 1);
+    if (kind == PositionKind::TwoShortsCovered) {
+        return {.covered = options, .uncovered = shape.per_lot[1], .stock = stock, .options = options};
+    }
+    const int covered = std::min(options, stock);
+    return {.covered = covered, .uncovered = options - covered, .stock = stock, .options = options};
+}
 
 // The legs of a write against long stock. The stock's margin is that of a lot's shares, the options' amounts
 // are those of a contract, so that booked quantities count each contract and share once.
@@ -64,14 +79,14 @@ struct CoveredWrite {
         return calls;
     }
 
-    // Sets the shares, and the option's contracts at so many to a lot.
-    void size(int contracts_per_lot, const Budget& budget) const {
+    // Sets the shares, and the option's contracts of so many lots.
+    void size(const Budget& budget) const {
         double requirement =
             stock_margin() + lot.uncovered * uncovered_margin() + lot.covered * option_cost();
         if (!situation.margins.maintenance_excluded) requirement += final_maintenance();
-        const int most = kMaxQuantity / std::max({lot_shares(), contracts_per_lot, 1});
+        const int most = kMaxQuantity / std::max({lot_shares(), lot.options, 1});
         const int lots = budget.lots_at(requirement, most);
-        option.quantity = saturate<std::int16_t>(lots * contracts_per_lot);
+        option.quantity = saturate<std::int16_t>(lots * lot.options);
         pos_set_stock_leg(stock, Side::Long, saturate<std::int16_t>(lots * lot_shares()), situation);
     }
 
@@ -80,7 +95,7 @@ struct CoveredWrite {
         const double stock_lots = static_cast<double>(stock.quantity) / lot_shares();
         const double cash = stock_lots * stock_margin() + option.quantity * option_cost();
         const double on_top = uncovered != nullptr ? uncovered->quantity * uncovered_margin() : 0.0;
-        if (sizing == Sizing::ToCapital && cash + on_top > budget.capital) return false;
+        if (sizing == Sizing::ToCapital && !budget.pays(cash + on_top)) return false;
 
         const double net_cost = stock.quantity * situation.stock_price + by_side(option, pos_premium(option));
         add_to_every_step(budget.tables.borrowed, std::max(net_cost - cash, 0.0));
@@ -99,10 +114,8 @@ bool eval_ratio_write(Sizing sizing, PositionLeg& option, PositionLeg& stock, Wr
     PositionLeg uncovered = option;
     CoveredWrite write{covered, &uncovered, stock, Lot{}, situation};
     if (sizing == Sizing::ToCapital) {
-        write.lot = {.covered = ratio.numerator,
-                     .uncovered = ratio.denominator - ratio.numerator,
-                     .stock = ratio.numerator};
-        write.size(ratio.denominator, budget);
+        write.lot = lot_of(PositionKind::CoveredWrite, option, ratio);
+        write.size(budget);
         option.quantity = covered.quantity;
     }
     covered = pos_copy_leg(option, option.quantity * ratio.numerator / ratio.denominator);
@@ -124,17 +137,18 @@ bool pos_eval_covered_write(Sizing sizing, PositionLeg& option, PositionLeg& sto
     }
     CoveredWrite write{option, nullptr, stock, Lot{}, situation};
     if (sizing == Sizing::ToCapital) {
-        write.lot = {.covered = ratio.denominator, .stock = ratio.numerator};
-        write.size(ratio.denominator, budget);
+        write.lot = lot_of(PositionKind::CoveredWrite, option, ratio);
+        write.size(budget);
     }
     return write.book(sizing, budget);
 }
 
 bool pos_eval_covered_write(Sizing sizing, PositionLeg& option, PositionLeg& uncovered, PositionLeg& stock,
                             const Situation& situation, Budget& budget) {
-    const CoveredWrite write{option, &uncovered, stock, Lot{}, situation};
+    const CoveredWrite write{option, &uncovered, stock, lot_of(PositionKind::TwoShortsCovered, option, {}),
+                             situation};
     if (sizing == Sizing::ToCapital) {
-        write.size(1, budget);
+        write.size(budget);
         uncovered.quantity = option.quantity;
     }
     return write.book(sizing, budget);

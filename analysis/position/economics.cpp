@@ -77,6 +77,11 @@ double percent_of(double profit, double base) {
     return base > 0.0 ? profit / base * kHundredPercent : kHundredPercent;
 }
 
+// At any step, and at least none.
+double most_cash_of(const PriceOutcomeTables& tables) {
+    return std::max(std::ranges::max(tables.invested), 0.0);
+}
+
 // One evaluation, whose steps fill in the figures.
 class Analysis {
 public:
@@ -131,11 +136,10 @@ private:
             economics_.receipts - net_outlay_ + interest.idle - interest.loan + interest.credit;
 
         double most_money = 0.0;
-        double most_cash = 0.0;
         for (int step = 0; step <= kLastStep; ++step) {
             most_money = std::max(most_money, tables_.invested[step] + tables_.borrowed[step]);
-            most_cash = std::max(most_cash, tables_.invested[step]);
         }
+        const double most_cash = most_cash_of(tables_);
         economics_.position_return = percent_of(economics_.profit, most_money);
         economics_.cash_return = percent_of(economics_.profit, most_cash);
         economics_.additional_maintenance = most_cash - tables_.invested.front();
@@ -190,6 +194,11 @@ Economics pos_eval_position(const PositionLegTable& position, const PriceOutcome
         pos_build_price_distribution(situation.indicated_value, situation.model_volatility(), time->shortest);
     if (!distribution) return {.status = EconomicsStatus::NoDistribution};
     return analysis.over(*distribution);
+}
+
+double pos_cash_needed(const PriceOutcomeTables& tables, const MarginCriteria& margins) {
+    // The additional maintenance shows only where it is above none.
+    return margins.maintenance_excluded ? tables.invested.front() : most_cash_of(tables);
 }
 
 Interest pos_accumulate_interest(const PriceOutcomeTables& tables, const Situation& situation) {

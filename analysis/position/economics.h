@@ -58,6 +58,10 @@ struct Economics {
 Economics pos_eval_position(const PositionLegTable& position, const PriceOutcomeTables& tables,
                             const Situation& situation, Valuation valuation = Valuation::Distribution);
 
+// The cash that a position needs as its box shows it, beside the opening commissions: the cash outlay and,
+// unless the criteria leave maintenance out, the additional maintenance.
+double pos_cash_needed(const PriceOutcomeTables& tables, const MarginCriteria& margins);
+
 struct Interest {
     double idle = 0.0;    // earned on the capital that the position leaves free
     double loan = 0.0;    // paid on what is borrowed

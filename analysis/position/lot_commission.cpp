@@ -1,19 +1,13 @@
 #include "analysis/position/lot_commission.h"
 
-#include <span>
-
 #include "analysis/position/leg.h"
 
 namespace zqr::analysis {
 
-void LotCommission::add(const PositionLeg& leg, int per_lot) {
-    if (part_count_ < kMaxPositionLegs) parts_[part_count_++] = {&leg, per_lot};
-}
-
 double LotCommission::of(int lots) const {
     double commission = 0.0;
-    for (const Part& part : std::span(parts_).first(part_count_)) {
-        commission += pos_opening_commission(*part.leg, lots * part.per_lot, situation_);
+    for (int slot = 0; slot < shape_.slots; ++slot) {
+        commission += pos_opening_commission(position_.slots[slot], lots * shape_.per_lot[slot], situation_);
     }
     return commission;
 }

@@ -2,31 +2,24 @@
 
 // The commissions of opening a position that is sized in lots, which the capital pays beside the requirement.
 
-#include <array>
-
+#include "analysis/position/lot.h"
 #include "analysis/position/situation.h"
 #include "analysis/state.h"
 
 namespace zqr::analysis {
 
-// A lot is so many contracts of each option and so many shares of the stock. The commissions are those that
-// the economic analysis counts for the legs at the quantities of so many lots.
+// The commissions that the economic analysis counts for the legs at the quantities of so many lots.
 class LotCommission {
 public:
-    explicit LotCommission(const Situation& situation) : situation_(situation) {}
+    LotCommission(const PositionLegTable& position, const LotShape& shape, const Situation& situation)
+        : position_(position), shape_(shape), situation_(situation) {}
 
-    void add(const PositionLeg& leg, int per_lot);
     double of(int lots) const;
 
 private:
-    struct Part {
-        const PositionLeg* leg = nullptr;
-        int per_lot = 0;
-    };
-
+    const PositionLegTable& position_;
+    const LotShape& shape_;
     const Situation& situation_;
-    std::array<Part, kMaxPositionLegs> parts_{};
-    int part_count_ = 0;
 };
 
 }  // namespace zqr::analysis

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis/position/leg.h"
+#include "analysis/position/lot.h"
 #include "analysis/position/single_leg.h"
 #include "lib/numbers/saturate.h"
 
@@ -125,17 +126,18 @@ double pos_spread_requirement(const PositionLeg& a, const PositionLeg& b, const 
 
 bool pos_eval_butterfly(Sizing sizing, PositionLeg& body, PositionLeg& lower_wing, PositionLeg& upper_wing,
                         const Situation& situation, Budget& budget) {
-    constexpr int kWings = 2;
+    const LotShape lot = pos_lot_shape(PositionKind::Butterfly, body.units, {});
+    const int body_per_wing = lot.per_lot[0] / lot.per_lot[1];
     if (sizing == Sizing::ToCapital) {
         const double lower = pos_spread_requirement(body, lower_wing, situation, budget.capital);
         const double upper = pos_spread_requirement(body, upper_wing, situation, budget.capital);
         if (lower <= 0.0 || upper <= 0.0) return false;
-        const std::int16_t contracts = budget.lots_at(lower + upper, kMaxQuantity / kWings);
+        const std::int16_t contracts = budget.lots_at(lower + upper, lot.most_lots());
         if (contracts == 0) return false;
         lower_wing.quantity = upper_wing.quantity = contracts;
-        body.quantity = saturate<std::int16_t>(kWings * contracts);
+        body.quantity = saturate<std::int16_t>(body_per_wing * contracts);
     }
-    PositionLeg half_body = pos_copy_leg(body, body.quantity / kWings);
+    PositionLeg half_body = pos_copy_leg(body, body.quantity / body_per_wing);
     pos_eval_spread(Sizing::AsGiven, half_body, lower_wing, situation, budget);
     pos_eval_spread(Sizing::AsGiven, half_body, upper_wing, situation, budget);
     return true;

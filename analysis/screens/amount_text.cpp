@@ -20,17 +20,8 @@ constexpr double kLongNegativeAmount = -100000.0;
 // Keeps the whole part of any amount clear of the integer's limit.
 constexpr double kLargestAmount = 1e18;
 
-struct Magnitude {
-    std::int64_t whole = 0;
-    int cents = 0;
-};
-
-Magnitude split_magnitude(double amount) {
-    const double size = std::fmin(std::fabs(amount), kLargestAmount);
-    const auto whole = saturate<std::int64_t>(size);
-    const int cents = saturate<int>((size - std::trunc(size) + kHalfCent) * kCentsPerUnit);
-    if (cents >= kCentsPerUnit) return {whole + 1, 0};
-    return {whole, cents};
+MoneySize split_magnitude(double amount) {
+    return money_size(std::fmin(std::fabs(amount), kLargestAmount));
 }
 
 std::string digits_of(AmountMode mode, double amount) {

@@ -79,16 +79,12 @@ private:
                meets_condition(is_long(leg) ? criteria.buy_condition : criteria.sell_condition, in_the_money);
     }
 
-    // One contract goes when what is left of the capital does not pay the commission.
+    // The sizing leaves room for the commission, so no contract need be given up for it.
     void size_and_rank_straight(StrategyNumber strategy, PositionLegTable& position) {
-        PositionLeg& leg = position.slots.front();
         Budget budget{capital_};
-        if (!pos_size_position(position, PositionKind::SingleOption, situation_, budget)) return;
-        if (!budget.pays(pos_leg_cost(leg, situation_).commission)) {
-            if (--leg.quantity == 0) return;
-            budget.tables = pos_evaluate(position, PositionKind::SingleOption, situation_);
+        if (pos_size_position(position, PositionKind::SingleOption, situation_, budget)) {
+            rank(strategy, position, budget.tables);
         }
-        rank(strategy, position, budget.tables);
     }
 
     void rank(StrategyNumber strategy, const PositionLegTable& position, const PriceOutcomeTables& tables) {

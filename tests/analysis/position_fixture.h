@@ -123,6 +123,23 @@ protected:
                  CommissionAction::Floor);
     }
 
+    // Options cost 0.125 a contract, so that an odd number of contracts leaves half a cent.
+    void charge_in_eighths() {
+        state.commission_code = "EIGHTHS";
+        add_rule(0, CommissionClass::Option,
+                 {.name = "EIGHTH",
+                  .base = CommissionVariable::Quantity,
+                  .bracket_count = 1,
+                  .per_unit_amounts = {0.125}});
+    }
+
+    // Options cost 2.5 percent of a principal up to 4999 and 1 percent of the whole of a larger one.
+    void charge_less_above() {
+        state.commission_code = "BULK";
+        add_rule(0, CommissionClass::Option,
+                 {.name = "BULK", .bracket_count = 2, .thresholds = {0.0, 4999.0}, .rates = {2.5, 1.0}});
+    }
+
     void list_option(OptionSortKey key, float bid, float ask) {
         state.options.push_back({{.code = opt_make_code("XYZ", key), .key = key, .bid = bid, .ask = ask}});
     }

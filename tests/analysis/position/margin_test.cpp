@@ -71,12 +71,13 @@ TEST_F(MarginTest, SizingFillsTheCapital) {
          900},
         {CoveredWrite, position_of({sell(0, call(kJune, 55), 1), stock}), 10000, {4, 400}, 9600},
         {CoveredWrite, position_of({sell(0, call(kJune, 40), 11), stock}), 2000, {2, 200}, 1800},
-        // A lot is sized at 2500 - 300 + 1200, and the put then books its margin without its premium.
+        // A lot books 2500 - 300 and the put's margin without its premium, 1000: the lots are sized on
+        // that, not on the 1200 with its premium that writing the put needs.
         {TwoShortsCovered,
          position_of({sell(0, call(kJune, 50), 3), sell(0, put(kJune, 50), 2), stock}),
          10000,
-         {2, 2, 200},
-         6400},
+         {3, 3, 300},
+         9600},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(describe(c.position));
@@ -186,10 +187,11 @@ TEST_F(MarginTest, MaintenanceIsCalledForAndLimitsTheSizeUnlessExcluded) {
     EXPECT_NEAR(budget.tables.invested.back(), 5 * 1247.40, 0.05);
     EXPECT_NEAR(budget.capital, 2600 - 5 * 1247.40, 0.05);
 
+    // Counted, the maintenance of the last step is what a contract needs.
     state.margins.maintenance_excluded = false;
-    EXPECT_THAT(sized(2462, SingleOption, naked_call), ElementsAre(2));
-    EXPECT_THAT(sized(2461, SingleOption, naked_call), ElementsAre(1));
-    EXPECT_THAT(sized(1200, SingleOption, naked_call), IsEmpty());
+    EXPECT_THAT(sized(2495, SingleOption, naked_call), ElementsAre(2));
+    EXPECT_THAT(sized(2494, SingleOption, naked_call), ElementsAre(1));
+    EXPECT_THAT(sized(1247, SingleOption, naked_call), IsEmpty());
 }
 
 TEST_F(MarginTest, AFallingTargetLimitsACoveredWrite) {

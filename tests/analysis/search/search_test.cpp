@@ -4,6 +4,7 @@
 
 #include "analysis/position/evaluate.h"
 #include "analysis/search/screening.h"
+#include "lib/numbers/money.h"
 #include "tests/analysis/position_fixture.h"
 #include "tests/support/file_watch.h"
 
@@ -150,8 +151,8 @@ TEST_F(SearchTest, SearchingAllStrategiesTouchesNoFileOnceTheCommissionsAreLoade
     EXPECT_GT(result.candidates.front().economics.commissions, 0.0);
 }
 
-// A lot of stock needs 2500 a contract's shares, a covered call brings in 250, and an uncovered one needs
-// 1250 with its premium to be written and then ties up 500.
+// A lot of stock needs 2500 a contract's shares, a covered call brings in 250, and an uncovered one ties up
+// its margin of 500: the lots are sized on that, not on the 1250 with its premium that writing it needs.
 TEST_F(SearchTest, ACoveredCallWriteFillsTheCapitalAtEveryRatioAndIsWhatItsBoxShows) {
     list_option(call(kJune, 55), 2.5F, 2.75F);
     const struct {
@@ -159,9 +160,12 @@ TEST_F(SearchTest, ACoveredCallWriteFillsTheCapitalAtEveryRatioAndIsWhatItsBoxSh
         int contracts, shares;
         double invested;
     } ratios[] = {
-        {1, 1, 4, 400, 10000 - 1000},         {1, 2, 4, 200, 5000 - 500 + 2 * 500},
-        {1, 3, 6, 200, 5000 - 500 + 4 * 500}, {2, 1, 2, 400, 10000 - 500},
-        {2, 3, 3, 200, 5000 - 500 + 500},     {3, 1, 1, 300, 7500 - 250},
+        {1, 1, 4, 400, 10000 - 1000},
+        {1, 2, 6, 300, 7500 - 750 + 3 * 500},
+        {1, 3, 9, 300, 7500 - 750 + 6 * 500},
+        {2, 1, 2, 400, 10000 - 500},
+        {2, 3, 6, 400, 10000 - 1000 + 2 * 500},
+        {3, 1, 1, 300, 7500 - 250},
         {3, 2, 2, 300, 7500 - 500},
     };
     for (const auto& [lots, calls, contracts, shares, invested] : ratios) {
@@ -244,28 +248,28 @@ TEST_F(SearchTest, ASearchLeavesRoomInTheCapitalForTheOpeningCommissions) {
          9,
          0,
          9 * 400 + 0.02 * 9 * 250 + 30},
-        // Each leg alone needs 1000 a contract, and the two legs' 2.00 a contract come on top: 9 x 1004 =
-        // 9036; 10 need 10,040. The call governs, and the put's premium comes off the outlay.
+        // Each leg alone needs 1000 a contract. The call governs, the put's premium of 350 comes off, and
+        // the two legs' 2.00 a contract come on top: 15 x 654 = 9810; 16 need 10,464.
         {"-Jun50C -Jun50P",
          SellStraddle,
          "EACH",
          10020,
          50,
          {{call(kJune, 50), 4.0F, 4.25F}, {put(kJune, 50), 3.5F, 3.75F}},
-         9,
+         15,
          0,
-         9 * 1000 - 9 * 350 + 9 * 4},
-        // The same at 10,040: the 20 percent margin, in single precision, puts a few hundredths of a cent on
-        // the 10,040 that 10 need, and to the cent they fit.
+         15 * 1000 - 15 * 350 + 15 * 4},
+        // The same at 9810: the 20 percent margin, in single precision, puts a few hundredths of a cent on
+        // the 9810 that 15 need, and to the cent they fit.
         {"-Jun50C -Jun50P",
          SellStraddle,
          "EACH",
-         10040,
+         9810,
          50,
          {{call(kJune, 50), 4.0F, 4.25F}, {put(kJune, 50), 3.5F, 3.75F}},
-         10,
+         15,
          0,
-         10 * 1000 - 10 * 350 + 10 * 4},
+         15 * 1000 - 15 * 350 + 15 * 4},
         // Two lots of stock to a call: a lot is 200 shares at 2500 a hundred, less the call's 250, with 20 +
         // 1.50 a call and 30 + 1 percent for the stock: 4750 + 21.50 + 130; 2 lots need 9500 + 253.
         {"-Jun55C +stock",
@@ -310,7 +314,7 @@ TEST_F(SearchTest, ASearchLeavesRoomInTheCapitalForTheOpeningCommissions) {
         const PositionLeg& last = found.position.legs().back();
         EXPECT_EQ(is_stock(last) ? last.quantity : 0, c.shares);
         EXPECT_NEAR(found.economics.cash_outlay, c.outlay, 0.005);
-        EXPECT_LE(found.economics.cash_outlay, c.capital);
+        EXPECT_LE(money_in_cents(found.economics.cash_outlay), money_in_cents(c.capital));
     }
 
     // A single spread needs 75 and 43 of commissions.
@@ -319,6 +323,223 @@ TEST_F(SearchTest, ASearchLeavesRoomInTheCapitalForTheOpeningCommissions) {
     EXPECT_GE(outcome_of(BullSpread), SearchOutcome::NothingProfitable);
     set_capital(117.99);
     EXPECT_EQ(outcome_of(BullSpread), SearchOutcome::NothingAffordable);
+}
+
+// What the box of a chosen candidate shows that it needs: its cash outlay with the opening commissions and,
+// where the criteria count it, the additional maintenance.
+double needed_by_box(const PositionLegTable& position, PositionKind kind, const Situation& situation) {
+    const Economics box = pos_eval_position(position, pos_evaluate(position, kind, situation), situation);
+    const bool counted = !situation.margins.maintenance_excluded && box.additional_maintenance > 0.0;
+    return box.cash_outlay + (counted ? box.additional_maintenance : 0.0);
+}
+
+bool fits(double needed, double capital) {
+    return money_in_cents(needed) <= money_in_cents(capital);
+}
+
+// Every candidate of every kind of search is offered at the most lots that its box shows to fit in the
+// capital: one lot more does not.
+TEST_F(SearchTest, EveryCandidateIsTheMostLotsThatItsBoxShowsToFit) {
+    struct Quote {
+        OptionSortKey key;
+        float bid, ask;
+    };
+    enum class Charge { None, Fees, Each, Eighths, LessAbove };
+    struct Ratio {
+        std::int16_t lots = 1, calls = 1;
+    };
+    // Written a point above its value and bought a quarter below it, in eighths, so that every kind pays.
+    const auto quotes = [&](std::initializer_list<OptionSortKey> keys) {
+        constexpr double kEighths = 8.0;
+        const Situation situation = this->situation();
+        std::vector<Quote> quoted;
+        for (const OptionSortKey& key : keys) {
+            const double years = opt_years_to_expiry(key.month, state.pricing_date).years;
+            const double value =
+                mdl_option_value(situation.model_inputs(key, state.stock_price, years)).value;
+            const auto eighths = [&](double price) {
+                return static_cast<float>(std::max(std::round(price * kEighths), 1.0) / kEighths);
+            };
+            quoted.push_back({key, eighths(value + 1.0), eighths(value - 0.25)});
+        }
+        return quoted;
+    };
+    const std::vector<Quote> market =
+        quotes({call(kJune, 40), call(kJune, 45), call(kJune, 50), call(kJune, 55), call(kJune, 60),
+                put(kJune, 40), put(kJune, 45), put(kJune, 50), put(kJune, 55), put(kJune, 60),
+                call(kSeptember, 50), call(kSeptember, 55), put(kSeptember, 45), put(kSeptember, 50)});
+    const struct {
+        const char* what;
+        std::vector<StrategyNumber> strategies;  // all, when empty
+        std::vector<Quote> options;
+        double capital = 10000.0, indicated = 52.0;
+        bool maintenance = false;
+        Ratio ratio;
+        Charge charge = Charge::Fees;
+        bool index = false;
+        int lots = 0;  // of the best candidate, worked out apart; 0 where many are checked
+    } cases[] = {
+        {"every strategy", {}, market},
+        {"every strategy, maintenance counted", {}, market, 10000.0, 60.0, true},
+        {"every strategy, index", {}, market, 10000.0, 52.0, false, {}, Charge::Each, true},
+        // The put of 62, 12 in the money, is quoted below its worth at 9.50 and books 1000, 20 percent of the
+        // stock; the stock of a call of 45 books 2250 less its 750. 3 x 2500 + 3 x 1.50 x 2 + 2 x 20 + 30 + 1
+        // percent of 15,000 = 7729; 4 need 10,282.
+        {"covered strangle, a put deep in the money",
+         {SellCoveredStrangle},
+         {{call(kJune, 45), 7.5F, 7.75F}, {put(kJune, 62), 9.5F, 9.75F}},
+         10100.0,
+         56.0,
+         false,
+         {},
+         Charge::Fees,
+         false,
+         3},
+        // Out of the money by 5, the put of 45 books 500 beside the call's lot of 2500 - 437.50: 7 x 2562.50
+        // = 17,937.50; 8 need 20,500.
+        {"covered strangle, a put out of the money",
+         {SellCoveredStrangle},
+         quotes({call(kJune, 50), put(kJune, 45)}),
+         20000.0,
+         52.0,
+         false,
+         {},
+         Charge::None,
+         false,
+         7},
+        // The call governs at 1000, less the put's 350: 10 lots are the capital exactly, with 20 percent
+        // in single precision a hair above it.
+        {"sold straddle, the capital met exactly",
+         {SellStraddle},
+         {{call(kJune, 50), 4.0F, 4.25F}, {put(kJune, 50), 3.5F, 3.75F}},
+         6500.0,
+         50.0,
+         false,
+         {},
+         Charge::None,
+         false,
+         10},
+        {"sold strangle", {SellStrangle}, market, 50000.0, 52.0, false, {}, Charge::Each},
+        {"sold strangle, maintenance counted", {SellStrangle}, market, 50000.0, 58.0, true},
+        {"sold strangle, index", {SellStrangle}, market, 50000.0, 51.0, false, {}, Charge::Fees, true},
+        {"covered calls, 2/3", {CoveredCallWrite}, market, 50000.0, 52.0, false, {2, 3}},
+        {"covered calls, 1/2", {CoveredCallWrite}, market, 50000.0, 52.0, true, {1, 2}},
+        {"covered calls, 1/3", {CoveredCallWrite}, market, 50000.0, 52.0, false, {1, 3}},
+        {"variable ratio write", {VariableRatioWrite}, market, 50000.0, 46.0, false},
+        {"variable ratio write, maintenance counted", {VariableRatioWrite}, market, 50000.0, 46.0, true},
+        {"variable ratio write, no commission",
+         {VariableRatioWrite},
+         market,
+         50000.0,
+         52.0,
+         false,
+         {},
+         Charge::None},
+        {"covered straddle", {SellCoveredStraddle}, market, 20000.0, 52.0, false},
+        {"covered straddle, maintenance counted", {SellCoveredStraddle}, market, 20000.0, 54.0, true},
+        {"straight write", {StraightWrite}, market, 50000.0, 52.0, false, {}, Charge::Each},
+        {"straight write, maintenance counted", {StraightWrite}, market, 50000.0, 58.0, true},
+        {"straight buy", {StraightBuy}, market, 50000.0, 52.0, false},
+        // 41 calls at 2.375 need 9737.50 and 5.125 of commissions, shown as 9742.63.
+        {"straight buy, half a cent over",
+         {StraightBuy},
+         {{call(kJune, 50), 2.25F, 2.375F}},
+         9742.62,
+         52.0,
+         false,
+         {},
+         Charge::Eighths,
+         false,
+         40},
+        {"straight buy, to the cent",
+         {StraightBuy},
+         {{call(kJune, 50), 2.25F, 2.375F}},
+         9742.63,
+         52.0,
+         false,
+         {},
+         Charge::Eighths,
+         false,
+         41},
+        // 99 calls at 0.50 pay 2.5 percent, 5073.75; 100 pay 1 percent, 5050.
+        {"straight buy, the upper bracket cheaper",
+         {StraightBuy},
+         {{call(kJune, 55), 0.375F, 0.5F}},
+         5060.0,
+         52.0,
+         false,
+         {},
+         Charge::LessAbove,
+         false,
+         100},
+    };
+    charge_commissions();
+    charge_by_quantity();
+    charge_in_eighths();
+    charge_less_above();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.commission_code = std::array{"", "FEES", "EACH", "EIGHTHS", "BULK"}[static_cast<int>(c.charge)];
+        state.ticker_kind = c.index ? TickerKind::Index : TickerKind::Stock;
+        state.margins.maintenance_excluded = !c.maintenance;
+        state.write_ratio_numerator = c.ratio.lots;
+        state.write_ratio_denominator = c.ratio.calls;
+        state.indicated_value = c.indicated;
+        set_capital(c.capital);
+        state.options.clear();
+        for (const Quote& quote : c.options) list_option(quote.key, quote.bid, quote.ask);
+
+        const Situation situation = this->situation();
+        const auto searched = [&](const std::vector<StrategyNumber>& strategies) {
+            const StrategyNumber first = strategies.front();
+            if (first != StraightBuy && first != StraightWrite)
+                return strat_find_strategies(state, strategies);
+            return strat_find_straight(state, first == StraightBuy ? Side::Long : Side::Short, c.capital);
+        };
+        const auto check = [&](const SearchResult& result) {
+            for (const CandidatePosition& found : result.candidates) {
+                SCOPED_TRACE(describe(found.position));
+                const PositionKind kind = strat_strategy(found.strategy).kind;
+                EXPECT_TRUE(fits(needed_by_box(found.position, kind, situation), c.capital));
+                EXPECT_DOUBLE_EQ(found.economics.cash_outlay,
+                                 pos_eval_position(found.position,
+                                                   pos_evaluate(found.position, kind, situation), situation)
+                                     .cash_outlay);
+
+                // One lot more: so many contracts of each leg as a lot holds, and its shares.
+                const int first_per_lot = kind == PositionKind::Butterfly      ? 2
+                                          : kind == PositionKind::CoveredWrite ? c.ratio.calls
+                                                                               : 1;
+                const int lots = found.position.slots[0].quantity / first_per_lot;
+                PositionLegTable more = found.position;
+                for (PositionLeg& leg : more.legs()) {
+                    const auto quantity = static_cast<std::int16_t>(leg.quantity + leg.quantity / lots);
+                    if (is_stock(leg)) {
+                        pos_set_stock_leg(leg, leg.side, quantity, situation);
+                    } else {
+                        leg.quantity = quantity;
+                    }
+                }
+                EXPECT_FALSE(fits(needed_by_box(more, kind, situation), c.capital));
+            }
+        };
+
+        std::vector<StrategyNumber> all = c.strategies;
+        if (all.empty()) {
+            // Each strategy alone, so that every kind is checked, and then all of them.
+            for (int n = 1; n <= strat_strategy_count(state); ++n) {
+                all.push_back(static_cast<StrategyNumber>(n));
+                check(searched({all.back()}));
+            }
+        }
+        const SearchResult result = searched(all);
+        EXPECT_EQ(result.outcome, SearchOutcome::Found);
+        if (result.candidates.empty()) continue;
+        if (c.lots > 0) {
+            EXPECT_EQ(result.candidates.front().position.slots[0].quantity, c.lots);
+        }
+        check(result);
+    }
 }
 
 TEST_F(SearchTest, TheListKeepsTheTenBestAndTheOrderOfEquals) {
