@@ -1,6 +1,8 @@
 #include <functional>
+#include <map>
 
 #include "lib/settings/settings.h"
+#include "lib/text/text.h"
 #include "portfolio/account_update.h"
 #include "portfolio/strategy_code.h"
 #include "tests/portfolio/portfolio_fixture.h"
@@ -168,6 +170,36 @@ TEST_F(StrategyWindowTest, LeftFromTheDateStoresNoUnderlyingWithoutAPrice) {
     enter().type("1000\rT\r\r\r").press(Key::Left, 5).then(shows("Transaction date:")).press(Key::Esc);
     leave();
     EXPECT_THAT(stored_keys(), ElementsAre("1000*", "1000A", "1000B"));
+}
+
+// Each leg is charged the fee that the entry line proposes for the same trade, and the strategy the sum of
+// its legs' fees.
+TEST_F(StrategyWindowTest, ChargesEachLegTheFeeThatTheBrokerCharges) {
+    std::map<std::string, std::vector<HalfCentTrade>> legs;
+    for (const HalfCentTrade& trade : add_half_cent_fees()) legs[trade.account].push_back(trade);
+    for (const auto& [account, trades] : legs) {
+        SCOPED_TRACE(account);
+        std::string keys = "\r\rPV";
+        for (const HalfCentTrade& trade : trades) {
+            const bool option = trade.ticker != "XYZ";
+            keys += txt_printf("%c%c%s\r%d\r%g\r%s", trade.sold ? 'S' : 'B', option ? 'E' : 'S',
+                               trade.ticker.c_str(), trade.quantity, trade.price, option ? "\r" : "");
+        }
+        if (trades.back().ticker != "XYZ") keys += "\r";
+        console.type(account + "\r").type(keys + "\r");
+        leave();
+
+        double fees = 0.0;
+        for (std::size_t i = 0; i < trades.size(); ++i) {
+            EXPECT_EQ(stored(TransactionKey::leg(1000, static_cast<int>(i)).text(), account).fees,
+                      trades[i].fee);
+            fees += trades[i].fee;
+        }
+        const TransactionRecord header = stored("1000*", account);
+        EXPECT_EQ(header.fees, fees);
+        EXPECT_EQ(header.cost, header.price + fees);
+    }
+    EXPECT_EQ(stored("1000*", "OPTD").fees, 46.25);
 }
 
 // Units typed for a listed option and for one missing from its list stay until the leg is given another

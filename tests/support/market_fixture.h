@@ -49,6 +49,22 @@ void add_account(const AccountRec& account = standard_account());
 // percent of the principal.
 void add_commission(std::string_view code, double fixed, double per_unit = 0.0, double percent = 0.0);
 
+// A trade whose fee comes to a half cent or more, on an account of its own whose commission code, of the
+// same name, charges it. XYZ is traded in shares, XYZDJ and XYZDK in contracts of 100.
+struct HalfCentTrade {
+    std::string account;
+    std::string ticker;
+    bool sold = false;
+    std::int16_t quantity = 0;
+    double price = 0.0;
+    double fee = 0.0;   // what the broker charges: to the cent, a half cent up
+    std::string shown;  // as much of it as the fees column has room for
+};
+
+// A schedule of shares and one of contracts, each with and without a discount, and a fee above 10,000.
+// OPTD has two trades: the legs of a strategy whose fees the broker charges as 46.25.
+std::vector<HalfCentTrade> add_half_cent_fees();
+
 struct ChargedCode {
     std::string code;
     double charged = 0.0;  // for any stock trade
