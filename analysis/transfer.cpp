@@ -5,6 +5,7 @@
 #include "analysis/account.h"
 #include "analysis/position/leg.h"
 #include "lib/commission/commission.h"
+#include "lib/numbers/money.h"
 #include "pfstore/stops.h"
 
 namespace zqr::analysis {
@@ -60,8 +61,8 @@ Transaction strategy_header(const Transfer& transfer, int number) {
     record.stop_type = StopType::Variable;
     record.ticker = transfer.strategy_code.empty() ? kUnnamedStrategy : transfer.strategy_code;
     record.quantity = record.units = 1;
-    record.fees = fees;
-    record.cost = net_premium + fees;
+    record.fees = sum_at_cents(fees);
+    record.cost = net_premium + record.fees;
     record.storage_type = record.display_type = PriceType::TwoDecimals;
     return {{number, KeySuffix::Header}, record};
 }

@@ -1,7 +1,5 @@
 #include "analysis/transfer.h"
 
-#include <map>
-
 #include "analysis/account.h"
 #include "analysis/position/leg.h"
 #include "analysis/position/situation.h"
@@ -307,13 +305,11 @@ TEST_F(PositionTransfer, AnotherAccountPaysItsOwnCommission) {
 // A saved leg is charged the fee that the portfolio proposes for the same trade, worked out from the
 // account's schedule whatever the analysis showed, and a strategy the sum of its legs' fees.
 TEST_F(PositionTransfer, SavesTheFeesThatTheBrokerCharges) {
-    std::map<std::string, std::vector<HalfCentTrade>> positions;
-    for (const HalfCentTrade& trade : add_half_cent_fees()) positions[trade.account].push_back(trade);
-    for (const auto& [code, trades] : positions) {
-        SCOPED_TRACE(code);
-        ana_adopt_account(state, pm_open_account(code).value().account);
+    for (const HalfCentAccount& account : add_half_cent_fees()) {
+        SCOPED_TRACE(account.code);
+        ana_adopt_account(state, pm_open_account(account.code).value().account);
         state.position = {};
-        for (const HalfCentTrade& trade : trades) {
+        for (const HalfCentTrade& trade : account.trades) {
             const bool stock = trade.ticker == "XYZ";
             state.position.slots[state.position.leg_count++] = {
                 .kind = stock ? LegKind::Stock : LegKind::Option,
@@ -327,19 +323,20 @@ TEST_F(PositionTransfer, SavesTheFeesThatTheBrokerCharges) {
         const Situation situation = pos_situation(state);
         for (PositionLeg& leg : state.position.legs())
             leg.commission = pos_leg_cost(leg, situation).commission;
-        ASSERT_EQ(ana_store_position(ana_make_transfer(state), code), StoreOutcome::Stored);
+        ASSERT_EQ(ana_store_position(ana_make_transfer(state), account.code), StoreOutcome::Stored);
 
-        OpenAccount account = open(code);
+        OpenAccount stored = open(account.code);
         const auto fees = [&](const TransactionKey& key) {
-            return pm_get_transaction(account.transactions, key).value().fees;
+            return pm_get_transaction(stored.transactions, key).value().fees;
         };
-        if (trades.size() == 1) {
-            EXPECT_EQ(fees({1000, KeySuffix::Single}), trades[0].fee);
+        if (account.trades.size() == 1) {
+            EXPECT_EQ(fees({1000, KeySuffix::Single}), account.fees);
             continue;
         }
-        EXPECT_EQ(fees(TransactionKey::leg(1000, 0)), trades[0].fee);
-        EXPECT_EQ(fees(TransactionKey::leg(1000, 1)), trades[1].fee);
-        EXPECT_EQ(fees({1000, KeySuffix::Header}), 46.25);
+        for (std::size_t i = 0; i < account.trades.size(); ++i) {
+            EXPECT_EQ(fees(TransactionKey::leg(1000, static_cast<int>(i))), account.trades[i].fee);
+        }
+        EXPECT_EQ(fees({1000, KeySuffix::Header}), account.fees);
     }
 }
 

@@ -218,22 +218,24 @@ TEST_F(EntryLineTest, AProposedFeeIsStoredAsItsFieldShowsIt) {
 // The fee is worked out from the schedule's figures as they were written, and rounded once. It keeps its
 // cents when the field has no room for them.
 TEST_F(EntryLineTest, ProposesTheFeeThatTheBrokerCharges) {
-    for (const HalfCentTrade& trade : add_half_cent_fees()) {
-        SCOPED_TRACE(trade.account + " " + trade.ticker);
-        const bool option = trade.ticker != "XYZ";
-        const std::string keys =
-            txt_printf("\r\r%c%cV%s\r%g\r%d\r", trade.sold ? 'S' : 'B', option ? 'E' : 'S',
-                       trade.ticker.c_str(), trade.price, trade.quantity);
-        std::string shown;
-        console.type(trade.account + "\r").type(keys).then(shows("Fees/Commissions:"));
-        console.then([&] { shown = txt_trim(screen_at(21, 48, 7)); }).type("\r");
-        leave();
-        IndexedFile file = open(trade.account);
-        const TransactionRecord record = pm_last_transaction(file).value().record;
-        const double principal = trade.quantity * trade.price * (option ? 100 : 1);
-        EXPECT_EQ(shown, trade.shown);
-        EXPECT_EQ(record.fees, trade.fee);
-        EXPECT_EQ(record.cost, trade.sold ? principal - trade.fee : principal + trade.fee);
+    for (const HalfCentAccount& account : add_half_cent_fees()) {
+        for (const HalfCentTrade& trade : account.trades) {
+            SCOPED_TRACE(account.code + " " + trade.ticker);
+            const bool option = trade.ticker != "XYZ";
+            const std::string keys =
+                txt_printf("\r\r%c%cV%s\r%g\r%d\r", trade.sold ? 'S' : 'B', option ? 'E' : 'S',
+                           trade.ticker.c_str(), trade.price, trade.quantity);
+            std::string shown;
+            console.type(account.code + "\r").type(keys).then(shows("Fees/Commissions:"));
+            console.then([&] { shown = txt_trim(screen_at(21, 48, 7)); }).type("\r");
+            leave();
+            IndexedFile file = open(account.code);
+            const TransactionRecord record = pm_last_transaction(file).value().record;
+            const double principal = trade.quantity * trade.price * (option ? 100 : 1);
+            EXPECT_EQ(shown, trade.shown);
+            EXPECT_EQ(record.fees, trade.fee);
+            EXPECT_EQ(record.cost, trade.sold ? principal - trade.fee : principal + trade.fee);
+        }
     }
 }
 

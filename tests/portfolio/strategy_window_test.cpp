@@ -1,5 +1,4 @@
 #include <functional>
-#include <map>
 
 #include "lib/settings/settings.h"
 #include "lib/text/text.h"
@@ -175,31 +174,26 @@ TEST_F(StrategyWindowTest, LeftFromTheDateStoresNoUnderlyingWithoutAPrice) {
 // Each leg is charged the fee that the entry line proposes for the same trade, and the strategy the sum of
 // its legs' fees.
 TEST_F(StrategyWindowTest, ChargesEachLegTheFeeThatTheBrokerCharges) {
-    std::map<std::string, std::vector<HalfCentTrade>> legs;
-    for (const HalfCentTrade& trade : add_half_cent_fees()) legs[trade.account].push_back(trade);
-    for (const auto& [account, trades] : legs) {
-        SCOPED_TRACE(account);
+    for (const HalfCentAccount& account : add_half_cent_fees()) {
+        SCOPED_TRACE(account.code);
         std::string keys = "\r\rPV";
-        for (const HalfCentTrade& trade : trades) {
+        for (const HalfCentTrade& trade : account.trades) {
             const bool option = trade.ticker != "XYZ";
             keys += txt_printf("%c%c%s\r%d\r%g\r%s", trade.sold ? 'S' : 'B', option ? 'E' : 'S',
                                trade.ticker.c_str(), trade.quantity, trade.price, option ? "\r" : "");
         }
-        if (trades.back().ticker != "XYZ") keys += "\r";
-        console.type(account + "\r").type(keys + "\r");
+        if (account.trades.back().ticker != "XYZ") keys += "\r";  // the next leg's empty kind
+        console.type(account.code + "\r").type(keys + "\r");
         leave();
 
-        double fees = 0.0;
-        for (std::size_t i = 0; i < trades.size(); ++i) {
-            EXPECT_EQ(stored(TransactionKey::leg(1000, static_cast<int>(i)).text(), account).fees,
-                      trades[i].fee);
-            fees += trades[i].fee;
+        for (std::size_t i = 0; i < account.trades.size(); ++i) {
+            const TransactionKey key = TransactionKey::leg(1000, static_cast<int>(i));
+            EXPECT_EQ(stored(key.text(), account.code).fees, account.trades[i].fee);
         }
-        const TransactionRecord header = stored("1000*", account);
-        EXPECT_EQ(header.fees, fees);
-        EXPECT_EQ(header.cost, header.price + fees);
+        const TransactionRecord header = stored("1000*", account.code);
+        EXPECT_EQ(header.fees, account.fees);
+        EXPECT_EQ(header.cost, header.price + account.fees);
     }
-    EXPECT_EQ(stored("1000*", "OPTD").fees, 46.25);
 }
 
 // Units typed for a listed option and for one missing from its list stay until the leg is given another
