@@ -16,15 +16,15 @@ float within_or_zero(double value, double max) {
 
 }  // namespace
 
-float ana_account_discount(const AccountRec& account) {
-    return within_or_zero(account.discount, kMaxDiscount);
+double ana_account_discount(const AccountRec& account) {
+    return account.discount >= 0 && account.discount <= kMaxDiscount ? account.discount : 0.0;
 }
 
 void ana_adopt_account(AnalysisState& state, const AccountRec& account) {
     state.account_code = account.code;
     state.account_name = account.name;
     state.commission_code = account.commission_code;
-    state.commission_discount = ana_account_discount(account);
+    state.commission_discount = static_cast<float>(ana_account_discount(account));
     state.account_capital = within_or_zero(account.capital, kMaxCapital);
     state.candidate_cutoff = within_or_zero(account.threshold * kHundredPercent, kHundredPercent);
 }

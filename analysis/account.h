@@ -11,7 +11,7 @@
 namespace zqr::analysis {
 
 // The share of the commission that an account's discount takes off. One that makes no sense counts as 0.
-float ana_account_discount(const AccountRec& account);
+double ana_account_discount(const AccountRec& account);
 
 // Makes an account the analysis's own. A discount, capital or cut-off that makes no sense counts as 0.
 void ana_adopt_account(AnalysisState& state, const AccountRec& account);

@@ -4,6 +4,8 @@
 
 #include "analysis/account.h"
 #include "analysis/position/leg.h"
+#include "lib/commission/commission.h"
+#include "lib/numbers/money.h"
 #include "pfstore/stops.h"
 
 namespace zqr::analysis {
@@ -59,8 +61,8 @@ Transaction strategy_header(const Transfer& transfer, int number) {
     record.stop_type = StopType::Variable;
     record.ticker = transfer.strategy_code.empty() ? kUnnamedStrategy : transfer.strategy_code;
     record.quantity = record.units = 1;
-    record.fees = fees;
-    record.cost = net_premium + fees;
+    record.fees = sum_at_cents(fees);
+    record.cost = net_premium + record.fees;
     record.storage_type = record.display_type = PriceType::TwoDecimals;
     return {{number, KeySuffix::Header}, record};
 }
@@ -90,38 +92,29 @@ bool store_records(const Transfer& transfer, int number, OpenAccount& account) {
            pm_store_transaction(account.transactions, main.key, main.record);
 }
 
-bool charges_as(const Transfer& transfer, const Transfer& other) {
-    return transfer.commission_code == other.commission_code &&
-           transfer.commission_discount == other.commission_discount;
+// What the account's broker charges for opening the leg, to the cent; nothing for a trade of nothing, as in
+// the analysis.
+double opening_fee(const PositionLeg& leg, const AccountRec& account) {
+    const double principal = pos_premium(leg);
+    if (principal <= 0.0) return 0.0;
+    const ChargedTrade trade{.type = is_stock(leg) ? SecurityType::Stock : SecurityType::EquityOption,
+                             .principal = principal,
+                             .quantity = leg.quantity,
+                             .user_value = leg.price};
+    return com_compute_fee(account.commission_code, trade, ana_account_discount(account)).value_or(0.0);
 }
 
-// What trading all the leg's contracts or shares costs by the transfer's commission.
-double full_commission(const PositionLeg& leg, const Transfer& transfer) {
-    return pos_trade_commission(leg, pos_premium(leg), leg.price, transfer.commission_code,
-                                transfer.commission_discount);
-}
-
-// The same, but 0 for a trade of nothing, as in the analysis.
-double opening_commission(const PositionLeg& leg, const Transfer& transfer) {
-    return pos_premium(leg) > 0.0 ? full_commission(leg, transfer) : 0.0;
-}
-
-// The position at the rates of the account that receives it. One that charges as the analysed account keeps
-// the commissions that the analysis showed.
+// The position with the fees that the receiving account pays for the contracts or shares that it stores.
 Transfer charged_to(const Transfer& transfer, const AccountRec& account) {
     Transfer charged = transfer;
-    charged.commission_code = account.commission_code;
-    charged.commission_discount = ana_account_discount(account);
-    if (charges_as(charged, transfer)) return charged;
-    for (PositionLeg& leg : charged.position.legs()) leg.commission = opening_commission(leg, charged);
+    for (PositionLeg& leg : charged.position.legs()) leg.commission = opening_fee(leg, account);
     return charged;
 }
 
 }  // namespace
 
 Transfer ana_make_transfer(const AnalysisState& state) {
-    return {state.position,   state.strategy_code,   state.pricing_date,
-            state.is_index(), state.commission_code, state.commission_discount};
+    return {state.position, state.strategy_code, state.pricing_date, state.is_index()};
 }
 
 std::int16_t ana_shares_to_trade(const AnalysisState& state, std::string_view account_code,
@@ -133,10 +126,7 @@ std::int16_t ana_shares_to_trade(const AnalysisState& state, std::string_view ac
 }
 
 void ana_limit_transfer_shares(Transfer& transfer, std::int16_t shares) {
-    PositionLeg& stock = transfer.position.legs().back();
-    const bool other_shares = shares != stock.extra_shares;
-    stock.quantity = shares;
-    if (shares > 0 && other_shares) stock.commission = full_commission(stock, transfer);
+    transfer.position.legs().back().quantity = shares;
     if (shares > 0) return;
     --transfer.position.leg_count;
     transfer.strategy_code.clear();

@@ -15,9 +15,6 @@ struct Transfer {
     std::string strategy_code;
     DayNumber date = 0;
     bool on_index = false;
-    // By which the legs' commissions were computed: first the analysed account's.
-    std::string commission_code;
-    float commission_discount = 0.0F;
 };
 
 Transfer ana_make_transfer(const AnalysisState& state);
@@ -29,7 +26,6 @@ std::int16_t ana_shares_to_trade(const AnalysisState& state, std::string_view ac
                                  const PositionLeg& stock);
 
 // Limits the stock leg to a number of shares. With none the leg goes, and the strategy's name with it.
-// Shares other than those the leg adds to the holdings pay the commission of the shares saved.
 void ana_limit_transfer_shares(Transfer& transfer, std::int16_t shares);
 
 enum class StoreOutcome {
@@ -40,7 +36,8 @@ enum class StoreOutcome {
 };
 
 // Stores one leg as a plain transaction and several as a strategy position: all records, or none. Each leg
-// pays the commission of the account that receives it, for the contracts or shares that it stores.
+// pays the fee that the broker of the account that receives it charges for the contracts or shares that it
+// stores, to the cent, and a strategy the sum of its legs' fees.
 StoreOutcome ana_store_position(const Transfer& transfer, std::string_view account_code);
 
 }  // namespace zqr::analysis

@@ -36,12 +36,11 @@ double principal(const TransactionRecord& record) {
 }
 
 double commission(const TransactionRecord& record, const AccountRec& account) {
-    const Trade trade{.type = record.issue,
-                      .principal = static_cast<float>(principal(record)),
-                      .quantity = record.quantity,
-                      .user_value = static_cast<float>(record.price)};
-    return com_compute_commission(account.commission_code, trade, static_cast<float>(account.discount))
-        .value_or(0.0F);
+    const ChargedTrade trade{.type = record.issue,
+                             .principal = principal(record),
+                             .quantity = record.quantity,
+                             .user_value = record.price};
+    return com_compute_fee(account.commission_code, trade, account.discount).value_or(0.0);
 }
 
 bool lacks_trend_lines(const TransactionRecord& record) {

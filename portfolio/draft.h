@@ -38,7 +38,8 @@ constexpr bool watches_underlying(StopType type) {
 // Quantity times units times price.
 double principal(const TransactionRecord& record);
 
-// What the account's broker charges for the record's trade; 0 when its commission code is unknown.
+// What the account's broker charges for the record's trade, to the cent; 0 when its commission code is
+// unknown.
 double commission(const TransactionRecord& record, const AccountRec& account);
 
 // Whether a trend-line stop has found no line.

@@ -5,7 +5,6 @@
 
 #include "lib/calendar/date_text.h"
 #include "lib/calendar/market_calendar.h"
-#include "lib/text/number_text.h"
 #include "lib/text/text.h"
 #include "pfstore/option_info.h"
 #include "pfstore/stops.h"
@@ -88,19 +87,13 @@ auto trade_terms(const TransactionRecord& record) {
     return std::tie(record.issue, record.ticker, record.units, record.price);
 }
 
-// The broker's schedule may give a fraction of a cent, or a float's last digits. The fee proposed is the
-// commission to the cent, a half cent up as the broker charges it, and as its field shows it.
-double proposed_fee(const TransactionRecord& record, const AccountRec& account) {
-    const std::string cents = txt_format_float_two_decimals(static_cast<float>(commission(record, account)));
-    return txt_to_double(money_text(txt_to_double(cents), kFeesWidth));
-}
-
-// A fee typed over the computed one stays as long as the trade does.
+// A fee typed over the computed one stays as long as the trade does. The fee proposed is what the broker
+// charges, to the cent, also where the field has no room for all of it.
 void accept_quantity(std::int16_t quantity, Draft& draft, const AccountRec& account) {
     TransactionRecord& record = draft.record;
     if (quantity == record.quantity && !draft.trade_changed) return;
     record.quantity = quantity;
-    record.fees = proposed_fee(record, account);
+    record.fees = commission(record, account);
     draft.trade_changed = false;
 }
 
@@ -171,7 +164,7 @@ FieldResult field_content(EntryField field, const TransactionRecord& record) {
     case EntryField::Ticker: return {.text = record.ticker};
     case EntryField::Price: return {.value = record.price};
     case EntryField::Quantity: return {.text = count_text(record.quantity)};
-    case EntryField::Fees: return {.text = record.fees == 0.0 ? "" : money_text(record.fees, kFeesWidth)};
+    case EntryField::Fees: return {.text = record.fees == 0.0 ? "" : fees_text(record.fees)};
     case EntryField::Stop: return {.value = record.stop};
     default: return {};
     }

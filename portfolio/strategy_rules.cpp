@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "lib/calendar/market_calendar.h"
+#include "lib/numbers/money.h"
 #include "lib/text/text.h"
 #include "pfstore/option_info.h"
 #include "pfstore/stops.h"
@@ -252,6 +253,7 @@ void sum_up_legs(Draft& draft) {
         header.price += leg_amount(leg);
         header.fees += leg.fees;
     }
+    header.fees = sum_at_cents(header.fees);
     header.cost = header.price + header.fees;
 }
 

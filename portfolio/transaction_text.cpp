@@ -1,9 +1,12 @@
 #include "portfolio/transaction_text.h"
 
 #include <array>
+#include <cmath>
 
 #include "lib/calendar/date_text.h"
+#include "lib/numbers/money.h"
 #include "lib/prices/price_text.h"
+#include "lib/text/number_text.h"
 #include "lib/text/text.h"
 #include "portfolio/draft.h"
 
@@ -64,8 +67,8 @@ std::string in_columns(const TransactionTexts& texts) {
 
 Figures figures(ColumnSet set, const TransactionRecord& record) {
     if (set == ColumnSet::Transaction) {
-        return {count_text(record.quantity), money_text(principal(record)),
-                money_text(record.fees, kFeesWidth), money_text(record.cost)};
+        return {count_text(record.quantity), money_text(principal(record)), fees_text(record.fees),
+                money_text(record.cost)};
     }
     if (set == ColumnSet::StopLoss) {
         const double best = record.kind == TransactionKind::Sell ? record.low : record.high;
@@ -98,6 +101,23 @@ std::string money_text(double amount, int width) {
     return prc_format_display(amount, PriceType::TwoDecimals, width);
 }
 
+std::string fees_text(double fees) {
+    constexpr double kMostRounded = 1e12;
+    constexpr long long kCentsPerTenth = 10, kTenthsPerUnit = 10;
+    const std::string with_cents = money_text(fees, kFeesWidth);
+    const double size = std::fabs(txt_to_double(txt_format_two_decimals(fees)));
+    if (with_cents.find('.') != std::string::npos || !(size < kMostRounded)) return with_cents;
+
+    // From the cents that the fee is charged in.
+    const long long cents = std::llround(size * kCentsPerUnit);
+    const char* sign = fees < 0 ? "-" : "";
+    const long long tenths = (cents + kCentsPerTenth / 2) / kCentsPerTenth;
+    const std::string with_tenths =
+        txt_printf("%s%lld.%lld", sign, tenths / kTenthsPerUnit, tenths % kTenthsPerUnit);
+    if (txt_length(with_tenths) <= kFeesWidth) return with_tenths;
+    return txt_printf("%s%lld", sign, (cents + kCentsPerUnit / 2) / kCentsPerUnit);
+}
+
 std::string transaction_heading() {
     return in_columns({"num", "date", "t", "i", "s", "ticker", "price"});
 }
@@ -119,7 +139,7 @@ std::string entry_figures_heading() {
 std::string entry_figures_text(const TransactionRecord& record) {
     const bool traded = record.issue != SecurityType::Index;
     return in_columns(Figures{traded ? count_text(record.quantity) : "",
-                              traded && record.fees != 0.0 ? money_text(record.fees, kFeesWidth) : "",
+                              traded && record.fees != 0.0 ? fees_text(record.fees) : "",
                               traded && record.cost != 0.0 ? money_text(record.cost) : "",
                               record.stop != 0.0 ? price_text(record.stop, record) : ""},
                       kEntryColumns.widths);

@@ -24,6 +24,9 @@ std::string count_text(int count);
 std::string price_text(double price, const TransactionRecord& record);
 std::string money_text(double amount, int width = kAmountWidth);
 
+// Fees with cents, or, when they are too long for that, with as many decimals as fit, rounded a half up.
+std::string fees_text(double fees);
+
 // --- The parts of a row, and their headings
 
 std::string transaction_heading();

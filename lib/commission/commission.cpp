@@ -1,10 +1,12 @@
 #include "lib/commission/commission.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "lib/commission/commission_tables.h"
 #include "lib/numbers/percent.h"
+#include "lib/text/number_text.h"
 
 namespace zqr {
 namespace {
@@ -20,8 +22,14 @@ LoadedCode& loaded_code() {
     return loaded;
 }
 
+// The precision in which a trade's commission is carried: that of its figures.
+template <typename Figures>
+using Amount = decltype(Figures::principal);
+
 // Nothing for a letter that names no variable.
-std::optional<float> value_of(CommissionVariable variable, float commission, const Trade& trade) {
+template <typename Figures>
+std::optional<Amount<Figures>> value_of(CommissionVariable variable, Amount<Figures> commission,
+                                        const Figures& trade) {
     switch (variable) {
     case CommissionVariable::Commission: return commission;
     case CommissionVariable::Principal: return trade.principal;
@@ -31,6 +39,7 @@ std::optional<float> value_of(CommissionVariable variable, float commission, con
     return std::nullopt;
 }
 
+// The values are compared in single precision, whatever the commission is carried in.
 bool passes(float value, const RuleTest& test) {
     switch (test.comparison) {
     case Comparison::Never: return false;
@@ -45,7 +54,9 @@ bool passes(float value, const RuleTest& test) {
 }
 
 // The amount of the first bracket that holds the base and charges anything.
-double com_schedule_amount(const CommissionSchedule& schedule, float commission, const Trade& trade) {
+template <typename Figures>
+double com_schedule_amount(const CommissionSchedule& schedule, Amount<Figures> commission,
+                           const Figures& trade) {
     const double base = value_of(schedule.base, commission, trade).value_or(0.0F);
     for (int i = 0; i < schedule.bracket_count; ++i) {
         const double upper = schedule.thresholds[i + 1];
@@ -69,14 +80,17 @@ double combine(double commission, CommissionAction action, double amount) {
     return commission;
 }
 
-float com_apply_rules(std::span<const CommissionRule> rules, std::span<const CommissionSchedule> schedules,
-                      const Trade& trade) {
-    float commission = 0.0F;
+template <typename Figures>
+Amount<Figures> com_apply_rules(std::span<const CommissionRule> rules,
+                                std::span<const CommissionSchedule> schedules, const Figures& trade) {
+    Amount<Figures> commission = 0;
     for (const CommissionRule& rule : rules) {
         const auto value = value_of(rule.variable, commission, trade);
-        if (!value || !passes(*value, rule.tests[0]) || !passes(*value, rule.tests[1])) continue;
+        if (!value) continue;
+        const auto compared = static_cast<float>(*value);
+        if (!passes(compared, rule.tests[0]) || !passes(compared, rule.tests[1])) continue;
         const double amount = com_schedule_amount(schedules[rule.schedule], commission, trade);
-        commission = static_cast<float>(combine(commission, rule.action, amount));
+        commission = static_cast<Amount<Figures>>(combine(commission, rule.action, amount));
     }
     return commission;
 }
@@ -87,16 +101,39 @@ std::span<const CommissionRule> rules_for(SecurityType type, const CommissionTab
     return {};
 }
 
-}  // namespace
-
-std::optional<float> com_compute_commission(std::string_view code, const Trade& trade, float discount) {
+// Before the discount. Nothing when the code is empty or its tables cannot be read.
+template <typename Figures>
+std::optional<Amount<Figures>> commission_before_discount(std::string_view code, const Figures& trade) {
     if (code.empty()) return std::nullopt;
     LoadedCode& loaded = loaded_code();
     if (code != loaded.code) loaded = {.code = std::string(code), .tables = com_load_tables(code)};
     if (!loaded.tables) return std::nullopt;
 
     const CommissionTables& tables = *loaded.tables;
-    return com_apply_rules(rules_for(trade.type, tables), tables.schedules, trade) * (1.0F - discount);
+    return com_apply_rules(rules_for(trade.type, tables), tables.schedules, trade);
+}
+
+// A principal is a price of at most six decimals times whole numbers. Taken at those decimals, the last bit
+// of the product cannot carry it across the bound of a bracket.
+double as_written(double principal) {
+    constexpr double kMillionths = 1e6;
+    return std::round(principal * kMillionths) / kMillionths;
+}
+
+}  // namespace
+
+std::optional<float> com_compute_commission(std::string_view code, const Trade& trade, float discount) {
+    const std::optional<float> commission = commission_before_discount(code, trade);
+    if (!commission) return std::nullopt;
+    return *commission * (1.0F - discount);
+}
+
+std::optional<double> com_compute_fee(std::string_view code, const ChargedTrade& trade, double discount) {
+    ChargedTrade written = trade;
+    written.principal = as_written(trade.principal);
+    const std::optional<double> commission = commission_before_discount(code, written);
+    if (!commission) return std::nullopt;
+    return txt_to_double(txt_format_two_decimals(*commission * (1.0 - discount)));
 }
 
 void com_free_tables() {

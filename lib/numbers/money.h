@@ -34,4 +34,13 @@ inline std::int64_t money_in_cents(double amount) {
     return amount < 0.0 ? -cents : cents;
 }
 
+// Amounts in cents, added in binary, can come out a hair off their cents: 18.38 + 17.25 gives
+// 35.629999999999995. This takes such a sum at its cents, and leaves an amount that holds a fraction of a
+// cent as it is.
+inline double sum_at_cents(double sum) {
+    constexpr double kHair = 1e-9;
+    const double cents = std::round(sum * kCentsPerUnit) / kCentsPerUnit;
+    return std::fabs(sum - cents) < kHair ? cents : sum;
+}
+
 }  // namespace zqr

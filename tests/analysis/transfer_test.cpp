@@ -4,6 +4,7 @@
 #include "analysis/position/leg.h"
 #include "analysis/position/situation.h"
 #include "analysis/screens/transfer_dialog.h"
+#include "lib/commission/commission_files.h"
 #include "lib/text/text.h"
 #include "pfstore/transaction.h"
 #include "tests/analysis/screen_fixture.h"
@@ -16,11 +17,39 @@ namespace {
 
 using namespace analysis;
 
+// Charges an option trade 20.00 for up to 2 contracts and 30.00 for more, and a stock trade 40.00.
+void add_steps_commission() {
+    const CommissionSchedule options{.name = "STEPS",
+                                     .base = CommissionVariable::Quantity,
+                                     .bracket_count = 2,
+                                     .thresholds = {0, 2},
+                                     .fixed_amounts = {20, 30}};
+    const CommissionSchedule stock{.name = "STOCK", .bracket_count = 1, .fixed_amounts = {40}};
+    std::optional<IndexedFile> schedules = com_open_schedules();
+    std::optional<IndexedFile> rules = com_open_rules();
+    ASSERT_TRUE(schedules && rules);
+    int number = 0;
+    for (const CommissionSchedule* schedule : {&stock, &options}) {
+        ASSERT_TRUE(com_store_schedule(*schedules, *schedule));
+        const CommisRecord rule{
+            .code = "STEPS",
+            .rule_number = number++,
+            .rule_class = schedule == &stock ? CommissionClass::Equity : CommissionClass::Option,
+            .conditions = {{{">", 0.0}}},
+            .schedule_name = schedule->name};
+        ASSERT_TRUE(com_store_rule(*rules, rule));
+    }
+}
+
 class PositionTransfer : public AnalysisScreenTest {
 protected:
+    // The legs' commissions are those that the analysis shows for MAIN.
     PositionTransfer() {
         add_ticker();
-        add_account();
+        add_steps_commission();
+        AccountRec main = standard_account();
+        main.commission_code = state.commission_code = "STEPS";
+        add_account(main);
         state.account_code = "MAIN";
         state.position = {{{{.side = Side::Short,
                              .units = 100,
@@ -144,12 +173,12 @@ TEST_F(PositionTransfer, EachAccountGetsItsOwnAnswerToTheShareDialog) {
     EXPECT_THAT(records("MAIN"),
                 ElementsAre("1000* PP SPREAD 1x1 -725 50 -675 DD", "1000A SE XYZDJ 5x100 2.25 30 0 FF",
                             "1000B BE XYZPJ 2x100 2 20 0 FF"));
-    // Without a commission code the 100 shares pay nothing.
-    EXPECT_THAT(records("OTHER"), ElementsAre("1000* PP COVCWR 1x1 4275 50 4325 DD",
+    // Without a commission code OTHER pays no fees.
+    EXPECT_THAT(records("OTHER"), ElementsAre("1000* PP COVCWR 1x1 4275 0 4275 DD",
                                               "1000A BS XYZ 100x1 50 0 0 DD", testing::_, testing::_));
 }
 
-// The fixture's stock leg pays 40 on its 300 shares to buy; 20 and 10 cents a share are the code's own.
+// Each account pays 20.00 and 10 cents a share or contract on what it saves, whatever the analysis showed.
 TEST_F(PositionTransfer, OtherSharesAreSavedWithTheirOwnCommission) {
     add_commission("FLAT", 20, 0.1);
     AccountRec flat = standard_account();
@@ -162,9 +191,10 @@ TEST_F(PositionTransfer, OtherSharesAreSavedWithTheirOwnCommission) {
     console.type("other\r400\r").then(shows("Position saved to account: OTHER")).type("\r");
     ana_ask_to_save_position(state);
 
-    EXPECT_THAT(records("MAIN"), ElementsAre("1000* PP SPREAD 1x1 14275 90 14365 DD",
-                                             "1000A BS XYZ 300x1 50 40 0 DD", testing::_, testing::_));
-    EXPECT_THAT(records("OTHER"), ElementsAre("1000* PP SPREAD 1x1 19275 110 19385 DD",
+    EXPECT_THAT(records("MAIN"),
+                ElementsAre("1000* PP SPREAD 1x1 14275 90.7 14365.7 DD", "1000A BS XYZ 300x1 50 50 0 DD",
+                            "1000B SE XYZDJ 5x100 2.25 20.5 0 FF", "1000C BE XYZPJ 2x100 2 20.2 0 FF"));
+    EXPECT_THAT(records("OTHER"), ElementsAre("1000* PP SPREAD 1x1 19275 100.7 19375.7 DD",
                                               "1000A BS XYZ 400x1 50 60 0 DD", testing::_, testing::_));
 }
 
@@ -257,19 +287,57 @@ TEST_F(PositionTransfer, AnotherAccountPaysItsOwnCommission) {
     console.then(shows("Position saved to account: MAIN")).type("\r");
     ana_ask_to_save_position(state);
 
-    // SMALL: each option 25.00 less 25 %, and 100 shares (22.50 + 6.24) less 25 %.
+    // SMALL: each option 25.00 less 25 %, and 100 shares (22.50 + 6.2375) less 25 %: 21.553125.
     EXPECT_THAT(
         records("SMALL"),
-        ElementsAre("1000* PP SPREAD 1x1 6287.5 77.8031 6365.3 DD", "1000A BS UPCO 100x1 62.375 21.5531 0 FF",
+        ElementsAre("1000* PP SPREAD 1x1 6287.5 77.8 6365.3 DD", "1000A BS UPCO 100x1 62.375 21.55 0 FF",
                     "1000B SE UPCAL 2x100 3 18.75 0 FF", "1000C SE UPCAM 2x100 0.5625 18.75 0 FF",
                     "1000D BE UPCAK 1x100 7.625 18.75 0 FF"));
-    // MAIN: each option 25.00, and 500 shares 38.50 + 6.24 (44.7375 in single precision, a hair below).
+    // MAIN: each option 25.00, and 500 shares 38.50 + 6.2375.
     EXPECT_THAT(records("MAIN"),
                 ElementsAre("1000* PP SPREAD 1x1 50 75 125 DD", "1000A SE UPCAL 2x100 3 25 0 FF",
                             "1000B SE UPCAM 2x100 0.5625 25 0 FF", "1000C BE UPCAK 1x100 7.625 25 0 FF",
-                            "1001* PP SPREAD 1x1 31237.5 119.737 31357.2 DD",
-                            "1001A BS UPCO 500x1 62.375 44.7375 0 FF", "1001B SE UPCAL 2x100 3 25 0 FF",
+                            "1001* PP SPREAD 1x1 31237.5 119.74 31357.2 DD",
+                            "1001A BS UPCO 500x1 62.375 44.74 0 FF", "1001B SE UPCAL 2x100 3 25 0 FF",
                             "1001C SE UPCAM 2x100 0.5625 25 0 FF", "1001D BE UPCAK 1x100 7.625 25 0 FF"));
+}
+
+// A saved leg is charged the fee that the portfolio proposes for the same trade, worked out from the
+// account's schedule whatever the analysis showed, and a strategy the sum of its legs' fees.
+TEST_F(PositionTransfer, SavesTheFeesThatTheBrokerCharges) {
+    for (const HalfCentAccount& account : add_half_cent_fees()) {
+        SCOPED_TRACE(account.code);
+        ana_adopt_account(state, pm_open_account(account.code).value().account);
+        state.position = {};
+        for (const HalfCentTrade& trade : account.trades) {
+            const bool stock = trade.ticker == "XYZ";
+            state.position.slots[state.position.leg_count++] = {
+                .kind = stock ? LegKind::Stock : LegKind::Option,
+                .side = trade.sold ? Side::Short : Side::Long,
+                .units = saturate<std::int16_t>(stock ? 1 : 100),
+                .price = trade.price,
+                .quantity = trade.quantity,
+                .extra_shares = stock ? trade.quantity : std::int16_t{0},
+                .symbol = trade.ticker};
+        }
+        const Situation situation = pos_situation(state);
+        for (PositionLeg& leg : state.position.legs())
+            leg.commission = pos_leg_cost(leg, situation).commission;
+        ASSERT_EQ(ana_store_position(ana_make_transfer(state), account.code), StoreOutcome::Stored);
+
+        OpenAccount stored = open(account.code);
+        const auto fees = [&](const TransactionKey& key) {
+            return pm_get_transaction(stored.transactions, key).value().fees;
+        };
+        if (account.trades.size() == 1) {
+            EXPECT_EQ(fees({1000, KeySuffix::Single}), account.fees);
+            continue;
+        }
+        for (std::size_t i = 0; i < account.trades.size(); ++i) {
+            EXPECT_EQ(fees(TransactionKey::leg(1000, static_cast<int>(i))), account.trades[i].fee);
+        }
+        EXPECT_EQ(fees({1000, KeySuffix::Header}), account.fees);
+    }
 }
 
 // Shares saved into the analysed account change the holdings it is analysed with; shares elsewhere do not.

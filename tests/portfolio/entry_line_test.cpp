@@ -168,8 +168,8 @@ TEST_F(EntryLineTest, ATypedFeeStaysUntilTheQuantityOrThePriceIsCorrected) {
 
 // A broker's fee can come out at a fraction of a cent, or hold the rest of single precision: 34.50 less 25 %
 // is 25.875, and 41.10 is 41.099998... as a float. The fee is what the field shows, new or worked out again:
-// the commission to the cent, a half cent up as a broker charges it. The half is that of the commission's
-// shortest decimal text, 21.615 where single precision holds 21.6149998.
+// the commission to the cent, a half cent up as a broker charges it: 21.615 is 21.62, though single
+// precision holds 21.6149998.
 TEST_F(EntryLineTest, AProposedFeeIsStoredAsItsFieldShowsIt) {
     add_commission("HALF", 34.5);
     add_commission("TENTH", 41.1);
@@ -212,6 +212,30 @@ TEST_F(EntryLineTest, AProposedFeeIsStoredAsItsFieldShowsIt) {
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(record.fees, fees);
         EXPECT_EQ(record.cost, c.principal + (record.kind == TransactionKind::Sell ? -fees : fees));
+    }
+}
+
+// The fee is worked out from the schedule's figures as they were written, and rounded once. It keeps its
+// cents when the field has no room for them.
+TEST_F(EntryLineTest, ProposesTheFeeThatTheBrokerCharges) {
+    for (const HalfCentAccount& account : add_half_cent_fees()) {
+        for (const HalfCentTrade& trade : account.trades) {
+            SCOPED_TRACE(account.code + " " + trade.ticker);
+            const bool option = trade.ticker != "XYZ";
+            const std::string keys =
+                txt_printf("\r\r%c%cV%s\r%g\r%d\r", trade.sold ? 'S' : 'B', option ? 'E' : 'S',
+                           trade.ticker.c_str(), trade.price, trade.quantity);
+            std::string shown;
+            console.type(account.code + "\r").type(keys).then(shows("Fees/Commissions:"));
+            console.then([&] { shown = txt_trim(screen_at(21, 48, 7)); }).type("\r");
+            leave();
+            IndexedFile file = open(account.code);
+            const TransactionRecord record = pm_last_transaction(file).value().record;
+            const double principal = trade.quantity * trade.price * (option ? 100 : 1);
+            EXPECT_EQ(shown, trade.shown);
+            EXPECT_EQ(record.fees, trade.fee);
+            EXPECT_EQ(record.cost, trade.sold ? principal - trade.fee : principal + trade.fee);
+        }
     }
 }
 

@@ -172,6 +172,7 @@ TEST_F(PassThroughTest, EveryFieldPassedThroughLeavesTheRecordsAsTheyWere) {
         {"strategy of index options outside a range",
          "PSBIMIDDP\r1\r6\r\rSIMIDDR\r1\r3\r\r\r\r\r470\r490\rO",
          {}},
+        {"stock with a fee whose cents do not fit its field", "BSVXYZ\r48\r100\r\r", {{' ', 11334.38}}},
     };
     int number = kFirstTransactionNumber;
     for (const auto& c : cases) {

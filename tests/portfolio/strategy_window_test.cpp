@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "lib/settings/settings.h"
+#include "lib/text/text.h"
 #include "portfolio/account_update.h"
 #include "portfolio/strategy_code.h"
 #include "tests/portfolio/portfolio_fixture.h"
@@ -168,6 +169,31 @@ TEST_F(StrategyWindowTest, LeftFromTheDateStoresNoUnderlyingWithoutAPrice) {
     enter().type("1000\rT\r\r\r").press(Key::Left, 5).then(shows("Transaction date:")).press(Key::Esc);
     leave();
     EXPECT_THAT(stored_keys(), ElementsAre("1000*", "1000A", "1000B"));
+}
+
+// Each leg is charged the fee that the entry line proposes for the same trade, and the strategy the sum of
+// its legs' fees.
+TEST_F(StrategyWindowTest, ChargesEachLegTheFeeThatTheBrokerCharges) {
+    for (const HalfCentAccount& account : add_half_cent_fees()) {
+        SCOPED_TRACE(account.code);
+        std::string keys = "\r\rPV";
+        for (const HalfCentTrade& trade : account.trades) {
+            const bool option = trade.ticker != "XYZ";
+            keys += txt_printf("%c%c%s\r%d\r%g\r%s", trade.sold ? 'S' : 'B', option ? 'E' : 'S',
+                               trade.ticker.c_str(), trade.quantity, trade.price, option ? "\r" : "");
+        }
+        if (account.trades.back().ticker != "XYZ") keys += "\r";  // the next leg's empty kind
+        console.type(account.code + "\r").type(keys + "\r");
+        leave();
+
+        for (std::size_t i = 0; i < account.trades.size(); ++i) {
+            const TransactionKey key = TransactionKey::leg(1000, static_cast<int>(i));
+            EXPECT_EQ(stored(key.text(), account.code).fees, account.trades[i].fee);
+        }
+        const TransactionRecord header = stored("1000*", account.code);
+        EXPECT_EQ(header.fees, account.fees);
+        EXPECT_EQ(header.cost, header.price + account.fees);
+    }
 }
 
 // Units typed for a listed option and for one missing from its list stay until the leg is given another

@@ -142,4 +142,32 @@ std::vector<ChargedCode> add_extending_commission_codes() {
     return charged;
 }
 
+std::vector<HalfCentAccount> add_half_cent_fees() {
+    struct Code {
+        const char* name;
+        double fixed, per_unit, percent, discount;
+    };
+    for (const Code& code : {Code{"SHR", 9.99, 0, 0.25, 0}, Code{"SHRD", 14.90, 0, 0.105, 0.25},
+                             Code{"OPT", 15, 1.125, 0, 0}, Code{"OPTD", 12.40, 1.85, 0, 0.15},
+                             Code{"OPTQ", 12.40, 1.10, 0, 0.25}, Code{"BIG", 0, 0, 1.0075, 0}}) {
+        add_commission(code.name, code.fixed, code.per_unit, code.percent);
+        add_account(
+            {.code = code.name, .name = code.name, .commission_code = code.name, .discount = code.discount});
+    }
+    return {
+        {"SHR", {{"XYZ", false, 100, 46.5, 21.62, "21.62"}}, 21.62},  // 9.99 + 11.625
+        {"SHRD", {{"XYZ", true, 500, 48, 30.08, "30.08"}}, 30.08},    // (14.90 + 25.20) less 25 %: 30.075
+        {"OPT",
+         {{"XYZDJ", false, 3, 2.5, 18.38, "18.38"},   // 15.00 + 3.375
+          {"XYZDK", true, 2, 1.25, 17.25, "17.25"}},  // 15.00 + 2.25
+         35.63},
+        {"OPTD",
+         {{"XYZDJ", false, 6, 3.5, 19.98, "19.98"},    // (12.40 + 11.10) less 15 %: 19.975
+          {"XYZDK", true, 10, 1.25, 26.27, "26.27"}},  // (12.40 + 18.50) less 15 %: 26.265
+         46.25},
+        {"OPTQ", {{"XYZDJ", false, 5, 2.5, 13.43, "13.43"}}, 13.43},  // (12.40 + 5.50) less 25 %: 13.425
+        {"BIG", {{"XYZ", false, 9000, 125, 11334.38, "11334.4"}}, 11334.38},  // 1.0075 % of 1,125,000
+    };
+}
+
 }  // namespace zqr::test

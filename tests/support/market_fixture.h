@@ -49,6 +49,28 @@ void add_account(const AccountRec& account = standard_account());
 // percent of the principal.
 void add_commission(std::string_view code, double fixed, double per_unit = 0.0, double percent = 0.0);
 
+// A trade whose fee comes to a half cent or more. XYZ is traded in shares, XYZDJ and XYZDK in contracts
+// of 100.
+struct HalfCentTrade {
+    std::string ticker;
+    bool sold = false;
+    std::int16_t quantity = 0;
+    double price = 0.0;
+    double fee = 0.0;   // what the broker charges: to the cent, a half cent up
+    std::string shown;  // as much of it as the fees column has room for
+};
+
+// An account whose commission code, of the same name, charges its trades.
+struct HalfCentAccount {
+    std::string code;
+    std::vector<HalfCentTrade> trades;
+    double fees = 0.0;  // of all its trades as the legs of one strategy
+};
+
+// A schedule of shares and one of contracts, each with and without a discount, and a fee above 10,000.
+// The legs of OPT are charged 35.63, of which the sum in binary is a hair below, and those of OPTD 46.25.
+std::vector<HalfCentAccount> add_half_cent_fees();
+
 struct ChargedCode {
     std::string code;
     double charged = 0.0;  // for any stock trade

@@ -141,6 +141,25 @@ TEST_F(CommissionTest, TakesOnlyTheRulesInUseOfItsCodeAndClass) {
     EXPECT_FALSE(com_compute_commission("STDX", kTrade, 0));
 }
 
+// A broker works a fee out from the schedule's decimals and rounds it once, a half cent up: 14.90 and 0.105 %
+// of 24,000, less 25 %, is 30.075. Single precision, which the analysis keeps, holds 14.90 a hair below.
+// A principal of 100 times 0.07 falls in the bracket up to 7, however the product's last bit comes out.
+TEST_F(CommissionTest, ChargesAFeeToTheCentFromTheFiguresAsWritten) {
+    store({.name = "RATE", .bracket_count = 1, .rates = {0.105}, .fixed_amounts = {14.90}});
+    store({.name = "UPTO7", .bracket_count = 2, .thresholds = {0, 7}, .fixed_amounts = {5, 9}});
+    store("STD", {always(Action::Add, "RATE")});
+    store("STEP", {always(Action::Add, "UPTO7"), always(Action::Multiply, "FOUR")});
+    const std::tuple<const char*, double, double, double> cases[] = {
+        {"STD", 24000, 0.25, 30.08}, {"STD", 24000, 0, 40.10},    {"STD", 10000, 0.5, 12.7},
+        {"STEP", 100 * 0.07, 0, 20}, {"STEP", 7.01, 0.125, 31.5}, {"NONE", 24000, 0, -1},
+    };
+    for (const auto& [code, principal, discount, fee] : cases) {
+        const ChargedTrade trade{.type = SecurityType::Stock, .principal = principal, .quantity = 500};
+        EXPECT_EQ(com_compute_fee(code, trade, discount).value_or(-1), fee) << code << " " << principal;
+    }
+    EXPECT_EQ(com_compute_commission("STD", {SecurityType::Stock, 24000, 500}, 0.25F), 30.074999F);
+}
+
 TEST_F(CommissionTest, CodeThatCannotBeLoadedFailsEveryTime) {
     store("LATE", {always(Action::Add, "FOUR")}, 1);
     store("LOST", {always(Action::Add, "FOUR"), always(Action::Add, "GONE")});
