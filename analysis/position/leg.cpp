@@ -42,11 +42,6 @@ double pos_leg_closing_price(const PositionLeg& leg, double price, double model_
     return model_value > 0.0 ? model_value : std::max(pos_in_the_money(leg.series_code, price), 0.0);
 }
 
-double pos_trade_commission(const PositionLeg& leg, double principal, double price,
-                            std::string_view commission_code, float discount) {
-    return trade_commission(leg, leg.quantity, principal, price, commission_code, discount);
-}
-
 Expiry pos_leg_expiry(const PositionLeg& option, const Situation& situation) {
     // Seen from a later month, an option that has expired would pass for next year's.
     const DayNumber last_day = opt_years_to_expiry(option.series_code.month, situation.pricing_date).day;

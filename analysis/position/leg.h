@@ -50,11 +50,6 @@ struct LegAmount {
     double commission = 0.0;
 };
 
-// The commission of a trade of the leg's contracts or shares for a principal, by the rules of a commission
-// code. 0 when it cannot be computed.
-double pos_trade_commission(const PositionLeg& leg, double principal, double price,
-                            std::string_view commission_code, float discount);
-
 // Stock pays commission only on the shares that are not held already.
 LegAmount pos_leg_cost(const PositionLeg& leg, const Situation& situation);
 

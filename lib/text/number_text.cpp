@@ -1,7 +1,6 @@
 #include "lib/text/number_text.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -37,17 +36,6 @@ std::string txt_format_two_decimals(double value) {
         whole += 1.0;
     }
     return txt_printf("%s%.0f.%02d", value < 0 ? "-" : "", whole, cents);
-}
-
-std::string txt_format_float_two_decimals(float value) {
-    // Room for the longest float in fixed notation, about 50 characters.
-    std::array<char, 64> text{};
-    const auto written =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    // The double read back lies within the hair that the rounding above allows for.
-    double shortest = 0.0;
-    std::from_chars(text.data(), written.ptr, shortest);
-    return txt_format_two_decimals(shortest);
 }
 
 }  // namespace zqr

@@ -15,8 +15,4 @@ std::int32_t txt_to_int(std::string_view text);
 // Rounded to cents, halves away from zero: "2.50", "-3.14".
 std::string txt_format_two_decimals(double value);
 
-// The same for a single-precision figure, judged on the shortest decimal text that reads back as it: 21.615F,
-// which the float holds as 21.6149998, gives "21.62".
-std::string txt_format_float_two_decimals(float value);
-
 }  // namespace zqr

@@ -70,19 +70,6 @@ TEST(NumberText, RoundsToTwoDecimals) {
     for (const auto& [value, text] : cases) EXPECT_EQ(txt_format_two_decimals(value), text);
 }
 
-// A float's half cent is that of its shortest decimal text: 21.615F is 21.6149998, and the float just below
-// it reads as 21.614998.
-TEST(NumberText, RoundsAFloatToTwoDecimalsAsItsShortestTextReads) {
-    const std::pair<float, std::string_view> cases[] = {
-        {21.615F, "21.62"},        {std::nextafter(21.615F, 0.0F), "21.61"},
-        {0.005F, "0.01"},          {-20.625F, "-20.63"},
-        {44.865F, "44.87"},        {25.875F, "25.88"},
-        {41.1F, "41.10"},          {1e-30F, "0.00"},
-        {1e10F, "10000000000.00"},
-    };
-    for (const auto& [value, text] : cases) EXPECT_EQ(txt_format_float_two_decimals(value), text) << value;
-}
-
 TEST(Saturate, StopsAtTheLimits) {
     EXPECT_EQ(saturate<std::int16_t>(-12.9), -12);
     EXPECT_EQ(saturate<std::int16_t>(40000), 32767);
