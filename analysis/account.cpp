@@ -10,14 +10,14 @@ namespace {
 constexpr double kMaxDiscount = 0.99;
 constexpr double kMaxCapital = 9999999.0;
 
-float within_or_zero(double value, double max) {
-    return value >= 0 && value <= max ? static_cast<float>(value) : 0.0F;
+double within_or_zero(double value, double max) {
+    return value >= 0 && value <= max ? value : 0.0;
 }
 
 }  // namespace
 
 double ana_account_discount(const AccountRec& account) {
-    return account.discount >= 0 && account.discount <= kMaxDiscount ? account.discount : 0.0;
+    return within_or_zero(account.discount, kMaxDiscount);
 }
 
 void ana_adopt_account(AnalysisState& state, const AccountRec& account) {
@@ -25,8 +25,9 @@ void ana_adopt_account(AnalysisState& state, const AccountRec& account) {
     state.account_name = account.name;
     state.commission_code = account.commission_code;
     state.commission_discount = static_cast<float>(ana_account_discount(account));
-    state.account_capital = within_or_zero(account.capital, kMaxCapital);
-    state.candidate_cutoff = within_or_zero(account.threshold * kHundredPercent, kHundredPercent);
+    state.account_capital = static_cast<float>(within_or_zero(account.capital, kMaxCapital));
+    state.candidate_cutoff =
+        static_cast<float>(within_or_zero(account.threshold * kHundredPercent, kHundredPercent));
 }
 
 std::optional<Holdings> ana_account_holdings(std::string_view account_code, std::string_view ticker) {
